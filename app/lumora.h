@@ -1,0 +1,50 @@
+// The running program: its six windows' models, the platform they are shown on, and the one
+// dispatcher through which every event handler runs.
+#pragma once
+
+#include "board/main_window.h"
+#include "board/platform.h"
+#include "dialogs/chooser.h"
+#include "dialogs/field_colour.h"
+#include "records/new_record.h"
+#include "records/records_window.h"
+
+#include <functional>
+#include <string>
+
+namespace lumora {
+
+class Lumora {
+public:
+    explicit Lumora(Platform& desktop) : platform(desktop) {}
+    Lumora(const Lumora&) = delete;
+    Lumora& operator=(const Lumora&) = delete;
+
+    Platform& platform;
+
+    MainWindow form1;              // the board, status lines, buttons and game variables
+    RecordsWindow form3;           // the records table
+    NewRecordWindow form5;         // the name of a new record
+    ChooserWindow form6;           // the current card back
+    ColourDialogState colorDialog1; // the field-colour dialog's remembered colours
+
+    // Seeds the generator from the clock and runs the creation events of the six windows in
+    // order; a failing creation event is reported and start-up goes on.
+    void startUp();
+
+    // Runs one event handler. A failure ends it where it happened; it is reported in the error
+    // box and the program goes on. Returns false when the handler failed.
+    bool dispatch(const std::function<void()>& handler);
+
+    // The window events the platform raises; they run through dispatch.
+    void formShown(FormId form);
+    // Returns false when the main window's close event failed, which cancels the close; the
+    // other windows close whatever their close event did.
+    bool formClosing(FormId form);
+};
+
+// The error box's text: the message with a full stop appended when its last character comes
+// after "." in character order.
+std::string errorBoxText(const std::string& message);
+
+} // namespace lumora

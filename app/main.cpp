@@ -1,0 +1,24 @@
+// Lumora: find the pairs of matching pictures.
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setDesktopFileName(QStringLiteral("lumora"));
+
+    // The platform's own dialogs speak Russian like the rest of the program.
+    QTranslator translator;
+    if (translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+
+    lumora::ui::QtPlatform platform;
+    platform.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,17 @@
+// Whole-file reading by the program's backslash-separated relative paths.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+// Maps a path as the program writes it ("pictures\1\1.jpg") onto the host ("pictures/1/1.jpg").
+// Messages keep the original form; only opening a file uses this.
+std::string hostPath(std::string_view path);
+
+// The whole file as bytes, or nothing when it cannot be opened or read.
+std::optional<std::string> readWholeFile(std::string_view path);
+
+} // namespace lumora

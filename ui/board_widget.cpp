@@ -1,0 +1,116 @@
+// The main window's client area, drawn from the model in its layer order.
+#include "ui/board_widget.h"
+
+#include "app/lumora.h"
+#include "game/commands.h"
+#include "records/record_check.h"
+#include "ui/drawing.h"
+#include "ui/form_widget.h"
+#include "ui/qt_platform.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace lumora::ui {
+
+namespace {
+
+// Board cells: 81 x 81 at a pitch of 80; side panel: the whole of it and its lower part.
+void drawFrames(QPainter& painter)
+{
+    const QPen frame(toQColor(colours::navy), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // A 3-pixel frame inside the bounds of a w x h rectangle: the pen's centre line runs 1 pixel in.
+    const auto drawInside = [&](QRect bounds) {
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(bounds.adjusted(1, 1, -2, -2));
+    };
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QRect cell(80 * column, 80 * row, 81, 81);
+            painter.fillRect(cell, QBrush(toQColor(colours::blue), Qt::DiagCrossPattern));
+        }
+    }
+    // The pen is drawn in mask mode: its colour is and-ed with what lies beneath.
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            drawInside(QRect(80 * column, 80 * row, 81, 81));
+    drawInside(QRect(320, 0, 177, 321));
+    drawInside(QRect(320, 96, 177, 225));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+LabelStyle statusStyle(int pixelHeight)
+{
+    return {pixelFont(pixelHeight, QFont::Black), toQColor(colours::navy), std::nullopt};
+}
+
+LabelStyle bannerStyle(int pixelHeight)
+{
+    return {pixelFont(pixelHeight, QFont::Bold), toQColor(colours::windowText),
+            toQColor(colours::activeCaption)};
+}
+
+} // namespace
+
+BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
+    : QWidget(parent), platform_(platform)
+{
+    setGeometry(0, 0, ClientWidth, ClientHeight);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardWidget::paintEvent(QPaintEvent*)
+{
+    const MainWindow& model = platform_.app().form1;
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(model.color));
+    drawFrames(painter);
+    for (const Image& image : model.faces)
+        if (image.visible)
+            drawImage(painter, image);
+    for (const Image& image : model.backs)
+        if (image.visible)
+            drawImage(painter, image);
+    drawLabel(painter, model.Label1, statusStyle(19));
+    drawLabel(painter, model.Label2, statusStyle(19));
+    for (const Image& image : model.matchedImages)
+        if (image.visible)
+            drawImage(painter, image);
+    drawLabel(painter, model.Label3, statusStyle(15));
+    drawLabel(painter, model.Label4, bannerStyle(29));
+    drawLabel(painter, model.Label5, bannerStyle(27));
+    drawLabel(painter, model.Label6, statusStyle(15));
+    // Label7 and Label8 carry numbers between windows and are never shown.
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    platform_.run([this] { form1::FormMouseMove(platform_.app()); });
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = platform_.app().form1.topmostImageAt(event->position().toPoint().x(),
+                                                         event->position().toPoint().y());
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    const std::optional<CardImage> released = platform_.app().form1.topmostImageAt(at.x(), at.y());
+    const std::optional<CardImage> pressed = std::exchange(pressed_, std::nullopt);
+    // A click is a press and a release on the same image; only back images handle clicks.
+    if (!pressed || released != pressed || pressed->layer != Layer::Back)
+        return;
+    const int card = pressed->card;
+    platform_.run([this, card] { form1::backImageClick(platform_.app(), card); });
+}
+
+} // namespace lumora::ui

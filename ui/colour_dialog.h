@@ -1,0 +1,14 @@
+// The field-colour dialog in Qt.
+#pragma once
+
+#include "board/controls.h"
+
+#include <array>
+#include <optional>
+
+namespace lumora::ui {
+
+// Runs the colour dialog modally; see Platform::chooseColour.
+std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>& customColours);
+
+} // namespace lumora::ui

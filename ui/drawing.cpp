@@ -1,0 +1,50 @@
+// Drawing the plain controls with QPainter.
+#include "ui/drawing.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace lumora::ui {
+
+void drawImage(QPainter& painter, const Image& image)
+{
+    if (!image.picture)
+        return;
+    const Bitmap& bitmap = image.picture->drawable();
+    const int width = std::min(bitmap.width, image.width);
+    const int height = std::min(bitmap.height, image.height);
+    if (width <= 0 || height <= 0)
+        return;
+    // Wraps the pixels without copying them.
+    const QImage view(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width,
+                      bitmap.height, bitmap.width * 4, QImage::Format_RGB32);
+    painter.drawImage(QPoint(image.left, image.top), view, QRect(0, 0, width, height));
+}
+
+void drawLabel(QPainter& painter, const Label& label, const LabelStyle& style)
+{
+    if (!label.visible)
+        return;
+    const QString text = QString::fromStdString(label.text);
+    const QFontMetrics metrics(style.font);
+    const QRect extent(label.left, label.top,
+                       metrics.horizontalAdvance(text), metrics.height());
+    if (style.background)
+        painter.fillRect(extent, *style.background);
+    painter.setFont(style.font);
+    painter.setPen(style.textColour);
+    painter.drawText(extent, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+QFont pixelFont(int pixelHeight, QFont::Weight weight, bool underline)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixelHeight);
+    font.setWeight(weight);
+    font.setUnderline(underline);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace lumora::ui

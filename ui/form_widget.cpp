@@ -1,0 +1,72 @@
+// A window of the program: fixed client size and place, caption, frame and colour.
+#include "ui/form_widget.h"
+
+#include "ui/qt_platform.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+
+namespace lumora::ui {
+
+QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
+    : QWidget(nullptr), platform_(platform), frame_(frame)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (frame.kind) {
+    case FormFrame::Main:
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case FormFrame::Dialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    case FormFrame::DialogWithoutCloseBox:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::MSWindowsFixedSizeDialogHint;
+        break;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(frame.caption));
+    setFixedSize(frame.clientWidth, frame.clientHeight);
+    move(frame.left, frame.top);
+    setBackground(frame.colour);
+}
+
+void FormWidget::setBackground(Colour colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void FormWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return; // the window manager mapping it again, not the program showing it
+    platform_.app().formShown(frame_.id);
+    platform_.refresh();
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    const bool closes = platform_.app().formClosing(frame_.id);
+    platform_.refresh();
+    if (closes)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void FormWidget::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+} // namespace lumora::ui

@@ -1,0 +1,51 @@
+// A window of the program: fixed client size and place, caption, frame and colour; its show and
+// close events go to the logic.
+#pragma once
+
+#include "board/platform.h"
+
+#include <QWidget>
+
+namespace lumora::ui {
+
+class QtPlatform;
+
+struct FormFrame {
+    FormId id;
+    const char* caption; // UTF-8
+    int clientWidth;
+    int clientHeight;
+    int left;
+    int top;
+    Colour colour;
+    enum Kind { Main, Dialog, DialogWithoutCloseBox } kind;
+};
+
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    FormWidget(QtPlatform& platform, const FormFrame& frame);
+
+    FormId id() const { return frame_.id; }
+    // Brings the window's controls up to date with the model (after every event).
+    virtual void syncFromModel() {}
+    // Lets each picture shown in the window decode before it is drawn; reports failures.
+    virtual void preparePictures() {}
+
+    void setBackground(Colour colour);
+
+signals:
+    void hidden();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    QtPlatform& platform_;
+    FormFrame frame_;
+};
+
+QColor toQColor(Colour colour);
+
+} // namespace lumora::ui

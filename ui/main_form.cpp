@@ -1,0 +1,124 @@
+// The main window in Qt: the menu, the board drawn from the model, the two buttons.
+#include "ui/main_form.h"
+
+#include "app/lumora.h"
+#include "app/menu.h"
+#include "dialogs/field_colour.h"
+#include "game/commands.h"
+#include "ui/board_widget.h"
+#include "ui/drawing.h"
+#include "ui/qt_platform.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace lumora::ui {
+
+namespace {
+
+const FormFrame mainFrame{FormId::Form1, "Найди две одинаковые картинки!", ClientWidth,
+                          ClientHeight, 191, 114, colours::inactiveCaption, FormFrame::Main};
+
+// Mouse movement over the buttons does not reach the window's own mouse-move event.
+class SwallowMouseMoves final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::MouseMove;
+    }
+};
+
+QPushButton* makeButton(QWidget* parent, const char* caption, int top, Colour textColour)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(344, top, 129, 30);
+    button->setFont(pixelFont(16, QFont::Bold));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Active, QPalette::ButtonText, toQColor(textColour));
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(textColour));
+    button->setPalette(palette);
+    button->setAutoDefault(false);
+    button->setMouseTracking(true);
+    return button;
+}
+
+} // namespace
+
+MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    board_ = new BoardWidget(platform, client);
+    button1_ = makeButton(client, "Новая игра", 16, colours::windowText);
+    button2_ = makeButton(client, "Продолжить", 56, colours::red);
+    auto* swallow = new SwallowMouseMoves(this);
+    button1_->installEventFilter(swallow);
+    button2_->installEventFilter(swallow);
+    setTabOrder(button2_, button1_);
+
+    menu_ = new QMenuBar(this);
+    buildMenu();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_);
+    layout->addWidget(client);
+    // The client area keeps its size; the window grows by the menu bar's height.
+    setFixedSize(ClientWidth, ClientHeight + menu_->sizeHint().height());
+
+    connect(button1_, &QPushButton::clicked, this,
+            [&platform] { platform.run([&platform] { form1::Button1Click(platform.app()); }); });
+    connect(button2_, &QPushButton::clicked, this,
+            [&platform] { platform.run([&platform] { form1::Button2Click(platform.app()); }); });
+}
+
+void MainForm::buildMenu()
+{
+    using Handler = void (*)(Lumora&);
+    const auto addItem = [this](QMenu* menu, const char* caption, Handler handler) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { platform_.run([this, handler] { handler(platform_.app()); }); });
+    };
+    QMenu* game = menu_->addMenu(QString::fromUtf8("Игра"));            // N1
+    addItem(game, "Новая", form1::Button1Click);                        // N3
+    QMenu* level = game->addMenu(QString::fromUtf8("Тип игры"));       // N4
+    addItem(level, "Легкая", form1::N5Click);
+    addItem(level, "Средняя", form1::N6Click);
+    addItem(level, "Сложная", form1::N7Click);
+    game->addSeparator();                                               // N8
+    addItem(game, "Выбор цвета поля", form1::N15Click);
+    addItem(game, "Выбор рубашки", form1::N14Click);
+    addItem(game, "Рекорды", form1::BitBtn4Click);                      // N9
+    game->addSeparator();                                               // N10
+    addItem(game, "Выход", form1::N11Click);
+    QMenu* help = menu_->addMenu(QString::fromUtf8("Справка"));        // N2
+    addItem(help, "Справка", form1::N12Click);
+    addItem(help, "О программе", form1::BitBtn1Click);
+}
+
+void MainForm::syncFromModel()
+{
+    const MainWindow& model = platform_.app().form1;
+    button1_->setEnabled(model.Button1.enabled);
+    button2_->setEnabled(model.Button2.enabled);
+    setBackground(model.color);
+    board_->update();
+}
+
+void MainForm::preparePictures()
+{
+    MainWindow& model = platform_.app().form1;
+    for (auto* layer : {&model.faces, &model.backs, &model.matchedImages}) {
+        for (Image& image : *layer) {
+            if (!image.visible || !image.picture)
+                continue;
+            if (std::optional<std::string> failure = image.picture->prepareForDrawing())
+                platform_.showError(errorBoxText(*failure));
+        }
+    }
+}
+
+} // namespace lumora::ui

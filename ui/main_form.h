@@ -1,0 +1,36 @@
+// The main window in Qt: the menu, the board drawn from the model, the two buttons.
+#pragma once
+
+#include "ui/form_widget.h"
+
+#include <QPushButton>
+
+class QMenuBar;
+
+namespace lumora::ui {
+
+class BoardWidget;
+
+class MainForm final : public FormWidget {
+    Q_OBJECT
+public:
+    explicit MainForm(QtPlatform& platform);
+
+    void syncFromModel() override;
+    void preparePictures() override;
+
+    QMenuBar* menu() const { return menu_; }
+    BoardWidget* board() const { return board_; }
+    QPushButton* button1() const { return button1_; }
+    QPushButton* button2() const { return button2_; }
+
+private:
+    void buildMenu();
+
+    QMenuBar* menu_;
+    BoardWidget* board_;
+    QPushButton* button1_;
+    QPushButton* button2_;
+};
+
+} // namespace lumora::ui

@@ -1,0 +1,134 @@
+// The desktop for the logic, in Qt.
+#include "ui/qt_platform.h"
+
+#include "game/commands.h"
+#include "ui/colour_dialog.h"
+#include "ui/forms.h"
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace lumora::ui {
+
+namespace {
+std::size_t indexOf(FormId form) { return static_cast<std::size_t>(form) - 1; }
+} // namespace
+
+QtPlatform::QtPlatform() : app_(std::make_unique<Lumora>(*this))
+{
+    flipBackTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&flipBackTimer_, &QTimer::timeout, this,
+            [this] { run([this] { form1::Timer1Timer(*app_); }); });
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::start()
+{
+    forms_[indexOf(FormId::Form1)] = std::make_unique<MainForm>(*this);
+    forms_[indexOf(FormId::Form2)] = makeAboutForm(*this);
+    forms_[indexOf(FormId::Form3)] = makeRecordsForm(*this);
+    forms_[indexOf(FormId::Form4)] = makeHelpForm(*this);
+    forms_[indexOf(FormId::Form5)] = makeNewRecordForm(*this);
+    forms_[indexOf(FormId::Form6)] = makeChooserForm(*this);
+    // Closing the main window ends the program, whatever other window stands open.
+    connect(&mainForm(), &FormWidget::hidden, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    app_->startUp();
+    refresh();
+    mainForm().show();
+}
+
+FormWidget& QtPlatform::form(FormId form) const { return *forms_[indexOf(form)]; }
+
+MainForm& QtPlatform::mainForm() const { return static_cast<MainForm&>(form(FormId::Form1)); }
+
+void QtPlatform::run(const std::function<void()>& handler)
+{
+    app_->dispatch(handler);
+    refresh();
+}
+
+void QtPlatform::refresh()
+{
+    if (!refreshing_) {
+        // Decoding may report a failure in a modal box, whose event loop may refresh again.
+        refreshing_ = true;
+        for (const auto& window : forms_)
+            if (window && window->isVisible())
+                window->preparePictures();
+        refreshing_ = false;
+    }
+    for (const auto& window : forms_)
+        if (window)
+            window->syncFromModel();
+
+    const Timer& timer = app_->form1.Timer1;
+    if (timer.enabled && !flipBackTimer_.isActive())
+        flipBackTimer_.start(timer.interval);
+    else if (!timer.enabled && flipBackTimer_.isActive())
+        flipBackTimer_.stop();
+}
+
+void QtPlatform::showModal(FormId id)
+{
+    FormWidget& window = form(id);
+    if (window.isVisible())
+        window.hide(); // shown without blocking: shown again, modally, with its contents refreshed
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    const QMetaObject::Connection closed =
+        connect(&window, &FormWidget::hidden, &loop, &QEventLoop::quit);
+    refresh();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (window.isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    disconnect(closed);
+    window.setWindowModality(Qt::NonModal);
+}
+
+void QtPlatform::showModeless(FormId id)
+{
+    FormWidget& window = form(id);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void QtPlatform::close(FormId id) { form(id).close(); }
+
+void QtPlatform::hide(FormId id) { form(id).hide(); }
+
+bool QtPlatform::isShowing(FormId id) const { return form(id).isVisible(); }
+
+void QtPlatform::showError(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::optional<Colour> QtPlatform::chooseColour(Colour preselected,
+                                               std::array<Colour, 16>& customColours)
+{
+    return runColourDialog(preselected, customColours);
+}
+
+void QtPlatform::openUrl(const std::string& url)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+std::uint32_t QtPlatform::utcMillisecondsOfDay() const
+{
+    return static_cast<std::uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+}
+
+} // namespace lumora::ui

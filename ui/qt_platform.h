@@ -1,0 +1,56 @@
+// The desktop for the logic: the six windows in Qt, the error box, the colour dialog, the mail
+// link and the clock. After every event it repaints the windows and syncs the flip-back timer.
+#pragma once
+
+#include "app/lumora.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace lumora::ui {
+
+class FormWidget;
+class MainForm;
+
+class QtPlatform final : public QObject, public Platform {
+    Q_OBJECT
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    // Creates the six windows, runs start-up and shows the main window.
+    void start();
+
+    Lumora& app() { return *app_; }
+    FormWidget& form(FormId form) const;
+    MainForm& mainForm() const;
+
+    // Runs one event handler through the dispatcher, then brings the screen up to date.
+    void run(const std::function<void()>& handler);
+    // Brings the screen up to date with the model: pictures decoded, windows repainted, the
+    // buttons' and the timer's state applied.
+    void refresh();
+
+    void showModal(FormId form) override;
+    void showModeless(FormId form) override;
+    void close(FormId form) override;
+    void hide(FormId form) override;
+    bool isShowing(FormId form) const override;
+    void showError(const std::string& text) override;
+    std::optional<Colour> chooseColour(Colour preselected,
+                                       std::array<Colour, 16>& customColours) override;
+    void openUrl(const std::string& url) override;
+    std::uint32_t utcMillisecondsOfDay() const override;
+
+private:
+    std::unique_ptr<Lumora> app_;
+    std::array<std::unique_ptr<FormWidget>, 6> forms_;
+    QTimer flipBackTimer_;
+    bool refreshing_ = false;
+};
+
+} // namespace lumora::ui

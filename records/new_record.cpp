@@ -2,10 +2,33 @@
 #include "records/new_record.h"
 
 #include "app/lumora.h"
+#include "records/cp1251.h"
 
 namespace lumora::form5 {
 
-void Button1Click(Lumora&) {}
-void FormClose(Lumora&) {}
+void Button1Click(Lumora& app)
+{
+    RecordsWindow& table = app.form3;
+    const std::string& rankText = app.form1.Label8.text;
+    for (int rank = 1; rank <= RecordCount; ++rank) {
+        if (rankText != std::to_string(rank))
+            continue;
+        // Rows move down from the bottom up: the old last row is overwritten first and lost.
+        for (int row = RecordCount - 1; row >= rank; --row) {
+            table.name(row + 1).setStored(table.name(row).stored);
+            table.score(row + 1).setStored(table.score(row).stored);
+        }
+        table.name(rank).setStored(cp1251FromUtf8(app.form5.Edit1));
+        table.score(rank).setStored(cp1251FromUtf8(app.form1.Label7.text));
+    }
+    app.platform.close(FormId::Form5);
+}
+
+void FormClose(Lumora& app)
+{
+    app.platform.hide(FormId::Form5);
+    // Shows the new row; closing it saves the table and blanks the main window's result line.
+    app.platform.showModal(FormId::Form3);
+}
 
 } // namespace lumora::form5

@@ -12,7 +12,11 @@ struct NewRecordWindow {
 };
 
 namespace form5 {
-void Button1Click(Lumora& app); // OK
+// OK: inserts the name and the main window's score (Label7) at its rank (Label8), then closes
+// the window.
+void Button1Click(Lumora& app);
+// Every way the window closes: it hides, then shows the Records window modally and returns once
+// the player has closed that (which saves the table).
 void FormClose(Lumora& app);
 } // namespace form5
 

@@ -2,13 +2,70 @@
 #include "records/record_check.h"
 
 #include "app/lumora.h"
+#include "records/score_text.h"
+
+#include <functional>
 
 namespace lumora {
 
-void checkRecordOfGameNotLost(Lumora&) {}
+namespace {
+
+const std::string lostBanner = "Игра окончена";
+
+std::string lostResultText(const Lumora& app)
+{
+    return "Ваш результат: " + std::to_string(app.form1.game.Score);
+}
+
+// Finds the first rank whose shown score is below the game's score and offers it in the
+// New-record window. The score texts are read only down to that rank: a text further down that
+// is not a number never fails the check. `stillOffered` is asked again before each rank.
+void searchRank(Lumora& app, const std::function<bool()>& stillOffered)
+{
+    MainWindow& main = app.form1;
+    for (int rank = 1; rank <= RecordCount; ++rank) {
+        if (!stillOffered())
+            return;
+        if (scoreFromText(app.form3.score(rank).shown.text) < main.game.Score) {
+            main.Label7.text = std::to_string(main.game.Score);
+            main.Label8.text = std::to_string(rank);
+            // Returns once the name is entered and the Records window has been closed.
+            app.platform.showModal(FormId::Form5);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void checkRecordOfGameNotLost(Lumora& app)
+{
+    // Every New game and level command passes here before it deals, so the next lost game
+    // is judged afresh.
+    app.form3.lostGameJudged = false;
+    if (app.form1.Label4.text == lostBanner)
+        return;
+    searchRank(app, [] { return true; });
+}
 
 namespace form1 {
-void FormMouseMove(Lumora&) {}
-} // namespace form1
 
+void FormMouseMove(Lumora& app)
+{
+    const auto resultStands = [&app] { return app.form1.Label5.text == lostResultText(app); };
+    if (!resultStands()) {
+        app.form3.lostGameJudged = false;
+        return;
+    }
+    // A lost game is judged by the first movement only: a score text that is not a number is
+    // then reported once instead of at every movement, which would leave the window unusable
+    // by mouse. A second search would find nothing new, as nothing can change the table or the
+    // result in between without blanking the result line.
+    if (app.form3.lostGameJudged)
+        return;
+    app.form3.lostGameJudged = true;
+    searchRank(app, resultStands);
+}
+
+} // namespace form1
 } // namespace lumora

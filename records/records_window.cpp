@@ -2,23 +2,71 @@
 #include "records/records_window.h"
 
 #include "app/lumora.h"
+#include "records/cp1251.h"
+#include "records/records_files.h"
 
 namespace lumora {
+
+void RecordField::setStored(std::string_view bytes)
+{
+    stored = withCrLfLineBreaks(bytes);
+    touched = true;
+}
 
 RecordsWindow::RecordsWindow()
 {
     for (int rank = 1; rank <= RecordCount; ++rank) {
         const int top = 8 + 24 * (rank - 1);
-        names[static_cast<std::size_t>(rank - 1)].shown = {8, top, true, ""};
-        scores[static_cast<std::size_t>(rank - 1)].shown = {192, top, true, ""};
+        name(rank).shown = {8, top, true, ""};
+        score(rank).shown = {192, top, true, ""};
     }
 }
 
+namespace {
+
+// The labels in their order: the ten scores, then the ten names.
+void showStoredTexts(RecordsWindow& table)
+{
+    for (RecordField& field : table.scores)
+        field.shown.text = utf8FromCp1251(field.stored);
+    for (RecordField& field : table.names)
+        field.shown.text = utf8FromCp1251(field.stored);
+}
+
+} // namespace
+
 namespace form3 {
 
-void FormCreate(Lumora&) {}
-void FormShow(Lumora&) {}
-void FormClose(Lumora&) {}
+void FormCreate(Lumora& app)
+{
+    RecordsWindow& table = app.form3;
+    // A file that cannot be opened stops the loading there; the labels stay empty.
+    for (int rank = 1; rank <= RecordCount; ++rank) {
+        table.name(rank).setStored(loadRecordsFile(nameFilePath(rank)));
+        table.score(rank).setStored(loadRecordsFile(scoreFilePath(rank)));
+    }
+    showStoredTexts(table);
+}
+
+void FormShow(Lumora& app) { showStoredTexts(app.form3); }
+
+void FormClose(Lumora& app)
+{
+    // Blanking the result line ends the mouse-move offer of a lost game.
+    app.form1.Label5.text = " ";
+    RecordsWindow& table = app.form3;
+    const auto save = [](const RecordField& field, const std::string& path) {
+        // A field never read since start-up holds nothing of the player's: the file it failed
+        // to load from stays as it is.
+        if (!field.touched && recordsFileExists(path))
+            return;
+        saveRecordsFile(path, field.stored);
+    };
+    for (int rank = 1; rank <= RecordCount; ++rank) {
+        save(table.name(rank), nameFilePath(rank));
+        save(table.score(rank), scoreFilePath(rank));
+    }
+}
 
 } // namespace form3
 } // namespace lumora

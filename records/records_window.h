@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
@@ -18,6 +19,9 @@ struct RecordField {
     std::string stored = "\r\n"; // the memo's design-time content: one empty line
     Label shown;
     bool touched = false; // loaded from its file or set since start-up
+
+    // Sets the stored text as a memo takes it: every line break becomes CR LF.
+    void setStored(std::string_view bytes);
 };
 
 struct RecordsWindow {
@@ -25,12 +29,21 @@ struct RecordsWindow {
     // Indexed by rank - 1.
     std::array<RecordField, RecordCount> names;
     std::array<RecordField, RecordCount> scores;
+
+    RecordField& name(int rank) { return names[static_cast<std::size_t>(rank - 1)]; }
+    RecordField& score(int rank) { return scores[static_cast<std::size_t>(rank - 1)]; }
+    const RecordField& name(int rank) const { return names[static_cast<std::size_t>(rank - 1)]; }
+    const RecordField& score(int rank) const { return scores[static_cast<std::size_t>(rank - 1)]; }
+
+    // Set once the first mouse movement after a loss has judged that game, so that a table
+    // that cannot be read is reported once per lost game, not at every movement.
+    bool lostGameJudged = false;
 };
 
 namespace form3 {
-void FormCreate(Lumora& app);
-void FormShow(Lumora& app);
-void FormClose(Lumora& app);
+void FormCreate(Lumora& app); // loads the twenty files, then fills the labels
+void FormShow(Lumora& app);   // refreshes the labels from the stored texts
+void FormClose(Lumora& app);  // blanks the main window's result line, then saves the files
 } // namespace form3
 
 } // namespace lumora

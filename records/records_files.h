@@ -1,0 +1,29 @@
+// The twenty records files: their names, and reading and atomically replacing one of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+// The name file of a rank is named by the rank ("source\3.txt"), its score file by the rank
+// written twice ("source\33.txt", "source\1010.txt").
+std::string nameFilePath(int rank);
+std::string scoreFilePath(int rank);
+
+// Every line break (CR alone, LF alone or CR LF) as CR LF, the way a stored text keeps them.
+std::string withCrLfLineBreaks(std::string_view text);
+
+// The file's bytes, unchanged; fails with "Cannot open file <path>".
+std::string loadRecordsFile(const std::string& path);
+
+// Replaces the file by the bytes, adding nothing. The bytes go to a temporary file in the same
+// folder, reach the disk, and are renamed over the old file, so that a crash, a kill or a full
+// disk leaves the old file or the new one, whole. Fails with "Cannot create file <path>", the
+// old file untouched.
+void saveRecordsFile(const std::string& path, std::string_view bytes);
+
+// Whether anything stands at the path (a file that cannot be read counts).
+bool recordsFileExists(const std::string& path);
+
+} // namespace lumora

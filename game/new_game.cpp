@@ -1,0 +1,26 @@
+// New game ("Новая игра" and the menu item "Новая"): judges the game it ends, then deals afresh
+// with the score at zero and the difficulty unchanged.
+#include "game/commands.h"
+
+#include "app/lumora.h"
+#include "game/deal.h"
+#include "records/record_check.h"
+
+namespace lumora::form1 {
+
+void Button1Click(Lumora& app)
+{
+    MainWindow& form1 = app.form1;
+    form1.game.BackPicturePath = app.form6.Label1.text;
+    checkRecordOfGameNotLost(app);
+    form1.Button2.enabled = false;
+    deal(form1);
+    form1.Label6.visible = true;
+    form1.game.Score = 0;
+    form1.game.PairPoints = 0;
+    form1.game.MovesUsed = 0;
+    form1.game.Streak = 0;
+    // Button1 and a pending flip-back are left as they are.
+}
+
+} // namespace lumora::form1

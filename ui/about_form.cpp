@@ -2,6 +2,14 @@
 #include "ui/forms.h"
 
 #include "board/colours.h"
+#include "dialogs/about.h"
+#include "ui/drawing.h"
+#include "ui/qt_platform.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
 
 namespace lumora::ui {
 
@@ -9,9 +17,68 @@ namespace {
 
 const FormFrame frame{FormId::Form2, "О программе", 305, 132, 296, 122, colours::skyBlue, FormFrame::Dialog};
 
+// A label that runs a handler when it is clicked: pressed and released over it.
+class ClickableLabel final : public QLabel {
+public:
+    ClickableLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        pressed_ = event->button() == Qt::LeftButton;
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                           rect().contains(event->position().toPoint());
+        pressed_ = false;
+        if (click)
+            onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+    bool pressed_ = false;
+};
+
+// Places an auto-sized label with the window's colour as its own background.
+void place(QLabel* label, const Label& model, const char* name, QFont font, Colour textColour)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, toQColor(colours::skyBlue));
+    palette.setColor(QPalette::WindowText, toQColor(textColour));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->move(model.left, model.top);
+    label->adjustSize();
+}
+
 class AboutForm final : public FormWidget {
 public:
-    explicit AboutForm(QtPlatform& platform) : FormWidget(platform, frame) {}
+    explicit AboutForm(QtPlatform& platform) : FormWidget(platform, frame)
+    {
+        const auto text = [](const Label& label) { return QString::fromStdString(label.text); };
+        place(new QLabel(text(model_.Label4), this), model_.Label4, "Label4",
+              pixelFont(24, QFont::Bold, true), colours::red);
+        place(new QLabel(text(model_.Label1), this), model_.Label1, "Label1",
+              pixelFont(16, QFont::Bold), colours::windowText);
+        auto* contact = new ClickableLabel(text(model_.Label3), this, [&platform] {
+            platform.run([&platform] { form2::Label3Click(platform.app()); });
+        });
+        place(contact, model_.Label3, "Label3", pixelFont(16, QFont::Bold), colours::windowText);
+        contact->setCursor(Qt::PointingHandCursor);
+        contact->setToolTip(QString::fromUtf8(ContactHint));
+        place(new QLabel(text(model_.Label2), this), model_.Label2, "Label2",
+              pixelFont(16, QFont::Bold), colours::windowText);
+    }
+
+private:
+    const AboutWindow model_;
 };
 
 } // namespace

@@ -1,0 +1,23 @@
+// The About window's texts and its mail link.
+#include "dialogs/about.h"
+
+#include "app/lumora.h"
+
+namespace lumora {
+
+std::string contactAddress() { return LUMORA_CONTACT_ADDRESS; }
+
+AboutWindow::AboutWindow()
+    : Label4{16, 0, true, "Lumora версия 1.0"},
+      Label1{8, 40, true, "Автор: Команда Lumora"},
+      Label3{39, 72, true, "e-mail: " + contactAddress()},
+      Label2{8, 104, true, "Написано на C++ и Qt 6 в 2026 году"}
+{
+}
+
+namespace form2 {
+
+void Label3Click(Lumora& app) { app.platform.openUrl("mailto:" + contactAddress()); }
+
+} // namespace form2
+} // namespace lumora

@@ -1,0 +1,33 @@
+// The About window: the program's name and version, a credit line, the contact line that opens
+// a mail link, and a line on how and when the game was made.
+#pragma once
+
+#include "board/controls.h"
+
+#include <string>
+
+namespace lumora {
+
+class Lumora;
+
+// The author's e-mail address, a setting of the build.
+std::string contactAddress();
+
+// The tooltip of the contact line.
+inline constexpr const char* ContactHint = "Пишите мне!!!";
+
+// The four labels; their texts never change.
+struct AboutWindow {
+    AboutWindow();
+    Label Label4; // "Lumora версия 1.0"
+    Label Label1; // the credit line
+    Label Label3; // "e-mail: " and the contact address; a click opens the mail link
+    Label Label2; // with which tool and in which year the game was written
+};
+
+namespace form2 {
+// Hands "mailto:" and the contact address to the desktop's mail program; the outcome is ignored.
+void Label3Click(Lumora& app);
+} // namespace form2
+
+} // namespace lumora

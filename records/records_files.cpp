@@ -48,14 +48,6 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::string folderOf(const std::string& hostFile)
-{
-    const std::size_t slash = hostFile.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : hostFile.substr(0, slash);
-}
-
 // A fresh, exclusively created file beside the target: ".<name>.<pid>.<n>.tmp".
 int createTemporaryBeside(const std::string& hostFile, std::string& temporary)
 {
@@ -128,8 +120,11 @@ void saveRecordsFile(const std::string& path, std::string_view bytes)
         ::unlink(temporary.c_str());
         throw Failure("Cannot create file " + path);
     }
-    // The rename itself reaches the disk with the folder.
-    Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void syncRecordsFolder()
+{
+    Descriptor folder(::open("source", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
         ::fsync(folder.get());
 }

@@ -18,10 +18,13 @@ std::string withCrLfLineBreaks(std::string_view text);
 std::string loadRecordsFile(const std::string& path);
 
 // Replaces the file by the bytes, adding nothing. The bytes go to a temporary file in the same
-// folder, reach the disk, and are renamed over the old file, so that a crash, a kill or a full
-// disk leaves the old file or the new one, whole. Fails with "Cannot create file <path>", the
-// old file untouched.
+// folder, reach the disk, and are renamed over the old file, so that a crash, a kill, a power
+// cut or a full disk leaves the old file or the new one, whole. Fails with
+// "Cannot create file <path>", the old file untouched and no temporary file left.
 void saveRecordsFile(const std::string& path, std::string_view bytes);
+
+// Makes the renames of the last saves durable: one flush of the `source` folder for all of them.
+void syncRecordsFolder();
 
 // Whether anything stands at the path (a file that cannot be read counts).
 bool recordsFileExists(const std::string& path);

@@ -66,6 +66,7 @@ void FormClose(Lumora& app)
         save(table.name(rank), nameFilePath(rank));
         save(table.score(rank), scoreFilePath(rank));
     }
+    syncRecordsFolder();
 }
 
 } // namespace form3

@@ -51,12 +51,12 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
     board_ = new BoardWidget(platform, client);
-    button1_ = makeButton(client, "Новая игра", 16, colours::windowText);
+    // Created in their tab order: Continue first, New game second.
     button2_ = makeButton(client, "Продолжить", 56, colours::red);
+    button1_ = makeButton(client, "Новая игра", 16, colours::windowText);
     auto* swallow = new SwallowMouseMoves(this);
     button1_->installEventFilter(swallow);
     button2_->installEventFilter(swallow);
-    setTabOrder(button2_, button1_);
 
     menu_ = new QMenuBar(this);
     buildMenu();

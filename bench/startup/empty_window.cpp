@@ -1,0 +1,13 @@
+// The floor for start-up figures: an empty Qt window of the main window's client size.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.setFixedSize(497, 321);
+    window.move(191, 114);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,4 +1,5 @@
 // Lumora: find the pairs of matching pictures.
+#include "ui/accessibility.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
@@ -10,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
-    QApplication::setDesktopFileName(QStringLiteral("lumora"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.lumora.Lumora"));
 
     // The platform's own dialogs speak Russian like the rest of the program.
     QTranslator translator;
@@ -18,7 +19,9 @@ int main(int argc, char* argv[])
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
 
+    lumora::ui::installAccessibility();
     lumora::ui::QtPlatform platform;
     platform.start();
+    lumora::ui::describeWindows(platform);
     return QApplication::exec();
 }

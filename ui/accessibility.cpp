@@ -1,0 +1,85 @@
+// Names and descriptions in Russian for screen readers.
+#include "ui/accessibility.h"
+
+#include "ui/board_accessible.h"
+#include "ui/board_widget.h"
+#include "ui/main_form.h"
+#include "ui/qt_platform.h"
+
+#include <QAccessible>
+
+#include <map>
+
+namespace lumora::ui {
+
+namespace {
+
+// The model each board draws; a board missing here has nothing to describe yet.
+std::map<const QObject*, const MainWindow*>& boardModels()
+{
+    static std::map<const QObject*, const MainWindow*> models;
+    return models;
+}
+
+QAccessibleInterface* boardInterface(const QString&, QObject* object)
+{
+    auto* board = qobject_cast<BoardWidget*>(object);
+    if (!board)
+        return nullptr;
+    return new BoardAccessible(board, [board]() -> const MainWindow* {
+        const auto found = boardModels().find(board);
+        return found == boardModels().end() ? nullptr : found->second;
+    });
+}
+
+struct WindowWords {
+    FormId form;
+    const char* name; // nothing: the caption says it
+    const char* description;
+};
+
+const WindowWords windowWords[] = {
+    {FormId::Form1, nullptr, "Lumora: найдите пары одинаковых картинок"},
+    {FormId::Form2, nullptr, "Сведения о программе и адрес автора"},
+    {FormId::Form3, nullptr, "Десять лучших результатов"},
+    {FormId::Form4, "Справка", "Правила игры"},
+    {FormId::Form5, "Новый рекорд", "Ваш результат попал в таблицу рекордов: введите своё имя"},
+    {FormId::Form6, nullptr, "Рубашки карт на выбор"},
+};
+
+} // namespace
+
+void describe(QWidget& widget, const char* name, const char* description)
+{
+    widget.setAccessibleName(QString::fromUtf8(name));
+    widget.setAccessibleDescription(QString::fromUtf8(description));
+}
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(boardInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+void describeWindows(QtPlatform& platform)
+{
+    MainForm& main = platform.mainForm();
+    BoardWidget* board = main.board();
+    boardModels()[board] = &platform.app().form1;
+    QObject::connect(board, &QObject::destroyed, [board] { boardModels().erase(board); });
+
+    describe(*board, "Игровое поле", "Шестнадцать карт на поле четыре на четыре и строки счёта");
+    describe(*main.button1(), "Новая игра", "Начать новую игру");
+    describe(*main.button2(), "Продолжить", "Разложить карты заново, сохранив очки");
+    for (const WindowWords& words : windowWords) {
+        QWidget& window = platform.form(words.form);
+        if (words.name)
+            window.setAccessibleName(QString::fromUtf8(words.name));
+        window.setAccessibleDescription(QString::fromUtf8(words.description));
+    }
+}
+
+} // namespace lumora::ui

@@ -1,0 +1,261 @@
+// The board for screen readers.
+#include "ui/board_accessible.h"
+
+#include "ui/card_words.h"
+#include "ui/drawing.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace lumora::ui {
+
+namespace {
+
+const Label& statusLine(const MainWindow& model, int number)
+{
+    const std::array<const Label*, 6> lines{&model.Label1, &model.Label2, &model.Label3,
+                                            &model.Label4, &model.Label5, &model.Label6};
+    return *lines[static_cast<std::size_t>(number - 1)];
+}
+
+// The fonts the board draws Label1..Label6 in, for the size of their text.
+QFont statusLineFont(int number)
+{
+    switch (number) {
+    case 1:
+    case 2: return pixelFont(19, QFont::Black);
+    case 4: return pixelFont(29, QFont::Bold);
+    case 5: return pixelFont(27, QFont::Bold);
+    default: return pixelFont(15, QFont::Black);
+    }
+}
+
+} // namespace
+
+// A card or a status line of the board; it has no widget of its own.
+class BoardPart final : public QAccessibleInterface {
+public:
+    enum class Kind { Card, StatusLine };
+
+    BoardPart(BoardAccessible& board, Kind kind, int number)
+        : board_(board), kind_(kind), number_(number)
+    {
+    }
+
+    bool isShownIn(const MainWindow& model) const
+    {
+        if (kind_ == Kind::Card)
+            return seenLayer(model, number_).has_value();
+        // A line cleared to a blank shows nothing.
+        const Label& line = statusLine(model, number_);
+        return line.visible && !QString::fromStdString(line.text).trimmed().isEmpty();
+    }
+
+    QRect onBoard(const MainWindow& model) const
+    {
+        if (kind_ == Kind::Card) {
+            const Image& image = model.image({seenLayer(model, number_).value_or(Layer::Back), number_});
+            return {image.left, image.top, image.width, image.height};
+        }
+        const Label& line = statusLine(model, number_);
+        const QFontMetrics metrics(statusLineFont(number_));
+        return {line.left, line.top, metrics.horizontalAdvance(QString::fromStdString(line.text)),
+                metrics.height()};
+    }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board_.window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override
+    {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return &board_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        const MainWindow* model = board_.model();
+        if (!model)
+            return {};
+        switch (which) {
+        case QAccessible::Name:
+            if (kind_ == Kind::Card)
+                return cardName(*model, number_);
+            return QString::fromStdString(statusLine(*model, number_).text).trimmed();
+        case QAccessible::Description:
+            return kind_ == Kind::Card ? cardPlace(*model, number_) : statusLineRole(number_);
+        default:
+            return {};
+        }
+    }
+
+    QRect rect() const override
+    {
+        const MainWindow* model = board_.model();
+        return model ? board_.onScreen(onBoard(*model)) : QRect();
+    }
+
+    QAccessible::Role role() const override
+    {
+        return kind_ == Kind::Card ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const MainWindow* model = board_.model();
+        state.invisible = !model || !isShownIn(*model);
+        state.readOnly = kind_ == Kind::StatusLine;
+        return state;
+    }
+
+private:
+    BoardAccessible& board_;
+    Kind kind_;
+    int number_;
+};
+
+namespace {
+
+// Announces the board's changes once the board has been repainted from the model.
+class RepaintWatch final : public QObject {
+public:
+    explicit RepaintWatch(BoardAccessible& board) : board_(board) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && QAccessible::isActive())
+            board_.announceChanges();
+        return false;
+    }
+
+private:
+    BoardAccessible& board_;
+};
+
+} // namespace
+
+BoardAccessible::BoardAccessible(QWidget* board, std::function<const MainWindow*()> findModel)
+    : QAccessibleWidget(board, QAccessible::Pane), findModel_(std::move(findModel))
+{
+    // Registered now, so that the cache never adopts a part behind this interface's back.
+    const auto adopt = [this](BoardPart::Kind kind, int number) {
+        auto* part = new BoardPart(*this, kind, number);
+        partIds_.push_back(QAccessible::registerAccessibleInterface(part));
+        return part;
+    };
+    for (int card = 1; card <= CardCount; ++card)
+        cards_[static_cast<std::size_t>(card - 1)] = adopt(BoardPart::Kind::Card, card);
+    for (int number = 1; number <= 6; ++number)
+        statusLines_[static_cast<std::size_t>(number - 1)] = adopt(BoardPart::Kind::StatusLine, number);
+    repaintWatch_ = std::make_unique<RepaintWatch>(*this);
+    board->installEventFilter(repaintWatch_.get());
+}
+
+BoardAccessible::~BoardAccessible()
+{
+    for (QAccessible::Id id : partIds_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+std::vector<BoardPart*> BoardAccessible::shownParts() const
+{
+    std::vector<BoardPart*> shown;
+    const MainWindow* model = this->model();
+    if (!model)
+        return shown;
+    const auto addLine = [&](int number) {
+        BoardPart* line = statusLines_[static_cast<std::size_t>(number - 1)];
+        if (line->isShownIn(*model))
+            shown.push_back(line);
+    };
+    addLine(4);
+    addLine(5);
+    std::vector<BoardPart*> cards;
+    for (BoardPart* card : cards_)
+        if (card->isShownIn(*model))
+            cards.push_back(card);
+    std::stable_sort(cards.begin(), cards.end(), [model](BoardPart* a, BoardPart* b) {
+        const QRect first = a->onBoard(*model);
+        const QRect second = b->onBoard(*model);
+        return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
+    });
+    shown.insert(shown.end(), cards.begin(), cards.end());
+    for (int number : {1, 2, 6, 3})
+        addLine(number);
+    return shown;
+}
+
+int BoardAccessible::childCount() const { return static_cast<int>(shownParts().size()); }
+
+QAccessibleInterface* BoardAccessible::child(int index) const
+{
+    const std::vector<BoardPart*> shown = shownParts();
+    if (index < 0 || index >= static_cast<int>(shown.size()))
+        return nullptr;
+    return shown[static_cast<std::size_t>(index)];
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const std::vector<BoardPart*> shown = shownParts();
+    const auto found = std::find(shown.begin(), shown.end(), child);
+    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
+{
+    const MainWindow* model = this->model();
+    if (!model)
+        return nullptr;
+    // The banner lies over the cards and comes first, so the first part hit is the one on top.
+    for (BoardPart* part : shownParts())
+        if (onScreen(part->onBoard(*model)).contains(x, y))
+            return part;
+    return nullptr;
+}
+
+QRect BoardAccessible::onScreen(const QRect& onBoard) const
+{
+    return {widget()->mapToGlobal(onBoard.topLeft()), onBoard.size()};
+}
+
+void BoardAccessible::announceChanges()
+{
+    std::vector<std::pair<BoardPart*, QString>> now;
+    for (BoardPart* part : shownParts())
+        now.emplace_back(part, part->text(QAccessible::Name));
+    if (now == announced_)
+        return;
+
+    const auto sameParts = [](const auto& first, const auto& second) {
+        return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; });
+    };
+    if (!sameParts(now, announced_)) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
+    for (const auto& [part, name] : now) {
+        const auto before = std::find_if(announced_.begin(), announced_.end(),
+                                         [part = part](const auto& seen) { return seen.first == part; });
+        if (before != announced_.end() && before->second != name) {
+            QAccessibleEvent renamed(part, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+    announced_ = std::move(now);
+}
+
+} // namespace lumora::ui

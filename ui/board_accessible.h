@@ -1,0 +1,50 @@
+// The board for screen readers: one accessible child per card a player sees and per status line
+// that shows text, named in Russian from the model; what changes is announced after each repaint.
+#pragma once
+
+#include "board/main_window.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace lumora::ui {
+
+class BoardPart;
+
+class BoardAccessible final : public QAccessibleWidget {
+public:
+    // `findModel` gives the model the board draws, or nothing while there is none to describe.
+    BoardAccessible(QWidget* board, std::function<const MainWindow*()> findModel);
+    ~BoardAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    const MainWindow* model() const { return findModel_(); }
+    // A rectangle of the board in screen coordinates.
+    QRect onScreen(const QRect& onBoard) const;
+
+    // Tells the screen reader which parts came, went or changed their names since last time.
+    void announceChanges();
+
+private:
+    // The parts a player sees now, in reading order: the outcome banner, the cards row by row,
+    // then the side panel's lines from top to bottom.
+    std::vector<BoardPart*> shownParts() const;
+
+    std::function<const MainWindow*()> findModel_;
+    std::array<BoardPart*, CardCount> cards_{};  // card set 1..16
+    std::array<BoardPart*, 6> statusLines_{};    // Label1..Label6
+    std::vector<QAccessible::Id> partIds_;       // the parts belong to Qt's accessibility cache
+    std::unique_ptr<QObject> repaintWatch_;
+    std::vector<std::pair<BoardPart*, QString>> announced_;
+};
+
+} // namespace lumora::ui

@@ -1,0 +1,67 @@
+// The board in the Russian words a screen reader speaks.
+#include "ui/card_words.h"
+
+#include <array>
+
+namespace lumora::ui {
+
+QString facePictureName(int pairNumber)
+{
+    // Pair k shows face picture k; keep these in step with what the pictures show.
+    static const std::array<const char*, PairCount> names{
+        "солнце", "луна", "звезда", "цветок", "сердце", "рыбка", "гриб", "капля",
+    };
+    if (pairNumber < 1 || pairNumber > PairCount)
+        return {};
+    return QString::fromUtf8(names[static_cast<std::size_t>(pairNumber - 1)]);
+}
+
+std::optional<Layer> seenLayer(const MainWindow& model, int card)
+{
+    // The board draws faces, then backs, then matched images: the last visible one is on top.
+    if (model.matched(card).visible)
+        return Layer::Matched;
+    if (model.back(card).visible)
+        return Layer::Back;
+    if (model.face(card).visible)
+        return Layer::Face;
+    return std::nullopt;
+}
+
+QString cardName(const MainWindow& model, int card)
+{
+    const QString picture = facePictureName(pairNumberOf(card));
+    switch (seenLayer(model, card).value_or(Layer::Back)) {
+    case Layer::Back:
+        return QString::fromUtf8("Карта рубашкой вверх");
+    case Layer::Face:
+        return QString::fromUtf8("Открытая карта: ") + picture;
+    case Layer::Matched:
+        return QString::fromUtf8("Найденная пара: ") + picture;
+    }
+    return {};
+}
+
+QString cardPlace(const MainWindow& model, int card)
+{
+    // The three images of a card set move together; any of them tells the slot.
+    const Image& image = model.back(card);
+    const int row = (image.top - slotTop(0)) / 80 + 1;
+    const int column = (image.left - slotLeft(0)) / 80 + 1;
+    return QString::fromUtf8("Ряд %1, столбец %2").arg(row).arg(column);
+}
+
+QString statusLineRole(int labelNumber)
+{
+    switch (labelNumber) {
+    case 1: return QString::fromUtf8("Итог хода");
+    case 2: return QString::fromUtf8("Счёт");
+    case 3: return QString::fromUtf8("Оставшиеся ходы");
+    case 4: return QString::fromUtf8("Итог игры");
+    case 5: return QString::fromUtf8("Итог игры, вторая строка");
+    case 6: return QString::fromUtf8("Уровень сложности");
+    default: return {};
+    }
+}
+
+} // namespace lumora::ui

@@ -1,0 +1,155 @@
+// Figures for the game rules: one TurnCard, one deal of the logic alone and with the shipped
+// pictures, and a click handled and repainted in the real main window (offscreen).
+#include "app/lumora.h"
+#include "game/commands.h"
+#include "game/deal.h"
+#include "ui/board_widget.h"
+#include "ui/main_form.h"
+#include "ui/qt_platform.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace lumora;
+
+// The shipped data/ of the source tree, read in place: a deal only reads pictures.
+const std::filesystem::path dataFolder =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+
+bool shippedPicturesExist()
+{
+    return std::filesystem::exists(dataFolder / "pictures" / "1" / "1.jpg") &&
+           std::filesystem::exists(dataFolder / "pictures" / "9.bmp");
+}
+
+// A desktop that does nothing: the logic alone.
+class NullPlatform final : public Platform {
+public:
+    void showModal(FormId) override {}
+    void showModeless(FormId) override {}
+    void close(FormId) override {}
+    void hide(FormId) override {}
+    bool isShowing(FormId) const override { return false; }
+    void showError(const std::string&) override {}
+    std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override { return {}; }
+    void openUrl(const std::string&) override {}
+    std::uint32_t utcMillisecondsOfDay() const override { return 0; }
+};
+
+// A board dealt by hand: every card face down, no pictures needed.
+void layOutFaceDown(MainWindow& form1)
+{
+    fillSlotTables(form1.game);
+    for (int card = 1; card <= CardCount; ++card)
+        placeInFreeSlot(form1.game, form1.face(card), form1.back(card), form1.matched(card));
+    for (Image& back : form1.backs)
+        back.visible = true;
+}
+
+// The first card of a turn: the click handler gathers the 48 images and TurnCard judges them.
+void TurnCardFirstCard(benchmark::State& state)
+{
+    NullPlatform desktop;
+    Lumora app(desktop);
+    layOutFaceDown(app.form1);
+    for (auto _ : state) {
+        form1::backImageClick(app, 1);
+        app.form1.face(1).visible = false; // turned down again for the next round
+        app.form1.back(1).visible = true;
+    }
+}
+BENCHMARK(TurnCardFirstCard);
+
+// A wrong pair (two TurnCards) and its flip-back.
+void TurnCardWrongPairAndFlipBack(benchmark::State& state)
+{
+    NullPlatform desktop;
+    Lumora app(desktop);
+    layOutFaceDown(app.form1);
+    app.form1.game.MovesAllowed = 0xFFFF;
+    for (auto _ : state) {
+        form1::backImageClick(app, 1);
+        form1::backImageClick(app, 2);
+        form1::Timer1Timer(app);
+        app.form1.game.MovesUsed = 0;
+    }
+}
+BENCHMARK(TurnCardWrongPairAndFlipBack);
+
+// The deal's own work without the 32 picture loads: the slot tables and sixteen placements.
+void DealPlacementAlone(benchmark::State& state)
+{
+    MainWindow form1;
+    for (auto _ : state) {
+        fillSlotTables(form1.game);
+        for (int card = 1; card <= CardCount; ++card)
+            placeInFreeSlot(form1.game, form1.face(card), form1.back(card), form1.matched(card));
+        benchmark::DoNotOptimize(form1.faces);
+    }
+}
+BENCHMARK(DealPlacementAlone);
+
+// A whole deal with the shipped pictures: the back file read sixteen times, each face twice.
+void DealWithShippedPictures(benchmark::State& state)
+{
+    if (!shippedPicturesExist()) {
+        state.SkipWithError("data/pictures does not hold the fourteen pictures yet");
+        return;
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder);
+    MainWindow form1;
+    form1.game.BackPicturePath = "pictures\\1\\1.jpg";
+    for (auto _ : state)
+        deal(form1);
+    std::filesystem::current_path(previous);
+}
+BENCHMARK(DealWithShippedPictures)->Unit(benchmark::kMicrosecond);
+
+// A click on a card in the real main window: handled through the dispatcher, the screen
+// brought up to date and the board repainted at once. Goal: well within a 60 Hz frame (16.7 ms).
+void ClickHandledAndRepainted(benchmark::State& state)
+{
+    if (!shippedPicturesExist()) {
+        state.SkipWithError("data/pictures does not hold the fourteen pictures yet");
+        return;
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dataFolder); // start-up reads the records, nothing is written
+    {
+        ui::QtPlatform platform;
+        platform.start();
+        Lumora& app = platform.app();
+        platform.run([&] { form1::Button1Click(app); });
+        ui::BoardWidget& board = *platform.mainForm().board();
+        board.repaint();
+        for (auto _ : state) {
+            platform.run([&] { form1::backImageClick(app, 1); });
+            board.repaint();
+            state.PauseTiming();
+            platform.run([&] { form1::Timer1Timer(app); }); // face down again
+            board.repaint();
+            state.ResumeTiming();
+        }
+        platform.mainForm().hide();
+    }
+    std::filesystem::current_path(previous);
+}
+BENCHMARK(ClickHandledAndRepainted)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

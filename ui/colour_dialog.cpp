@@ -24,8 +24,10 @@ Colour fromQColor(const QColor& colour)
 // pointed below /dev/null, where no folder and so no file can ever be created.
 void keepQtSettingsNowhere()
 {
+    // On Unix the dialog's native-format settings are an INI file too, with a path of their own.
     static const bool redirected = [] {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
         return true;
     }();
     (void)redirected;

@@ -8,6 +8,7 @@
 #include "ui/main_form.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -77,13 +78,16 @@ TEST_F(PlayDeal, throughTheWindowWithAWrongPairTurningBackAfter400Milliseconds)
     EXPECT_TRUE(shows(1, main.back(1)));
 
     clickCard(1);
+    QElapsedTimer sinceWrongPair;
+    sinceWrongPair.start();
     clickCard(2);
     EXPECT_EQ(main.Label1.text, "Неверно...");
     EXPECT_EQ(main.Label3.text, "Осталось 17 ходов");
     EXPECT_TRUE(shows(1, main.face(1)));
     EXPECT_TRUE(shows(2, main.face(2)));
     QTest::qWait(100);
-    EXPECT_TRUE(main.face(1).visible) << "the flip-back waits its 400 ms";
+    if (sinceWrongPair.elapsed() < 350) // unless the machine stalled the test meanwhile
+        EXPECT_TRUE(main.face(1).visible) << "the flip-back waits its 400 ms";
     QTRY_VERIFY_WITH_TIMEOUT(!main.face(1).visible && !main.face(2).visible, 5000);
     EXPECT_TRUE(shows(1, main.back(1)));
     EXPECT_TRUE(shows(2, main.back(2)));

@@ -26,7 +26,8 @@ namespace {
 using testing::PlayFolder;
 using testing::RunningGame;
 
-// Runs `action` once `window` is the modal window on top (the call that showed it blocks).
+// Runs `action` once `window` is the modal window on top and active, so that its keyboard focus
+// is in place (the call that showed it blocks).
 void whenModal(QWidget& window, const std::function<void()>& action)
 {
     auto* poll = new QTimer;
@@ -35,6 +36,7 @@ void whenModal(QWidget& window, const std::function<void()>& action)
         if (QApplication::activeModalWidget() == &window && window.isVisible()) {
             poll->stop();
             poll->deleteLater();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             action();
         }
     });
@@ -207,6 +209,45 @@ TEST(NewRecordWindow, nestsTheRecordsWindowAndKeepsTheNameForTheNextEntry)
     EXPECT_EQ(fileBytes("source/3.txt"), QByteArray(cp1251FromUtf8("Тест").c_str())); // below 6000, 5400
     EXPECT_EQ(fileBytes("source/33.txt"), QByteArray("5000"));
     EXPECT_EQ(game.errors.texts, QStringList());
+}
+
+// The name box selects its whole text when it takes the focus by the keyboard, not by a click;
+// closing the window from outside (it has no close box) inserts nothing but still shows the
+// table and returns once that is closed.
+TEST(NewRecordWindow, selectsTheNameOnKeyboardFocusAndClosesFromOutsideWithoutInserting)
+{
+    RunningGame game;
+    Lumora& app = game.app();
+    QWidget& entry = game.platform->form(FormId::Form5);
+    QWidget& records = game.platform->form(FormId::Form3);
+    auto* edit = entry.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* ok = entry.findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_TRUE(edit && ok);
+
+    bool tableShown = false;
+    whenModal(entry, [&] {
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("Инкогнито"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_TRUE(ok->hasFocus());
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 12));
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), QString()); // a click places the cursor
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("Инкогнито"));
+        whenModal(records, [&] {
+            tableShown = true;
+            records.close();
+        });
+        entry.close();
+    });
+    app.form1.game.Score = 9000;
+    game.platform->run([&app] { checkRecordOfGameNotLost(app); });
+    EXPECT_TRUE(tableShown);
+    EXPECT_FALSE(entry.isVisible());
+    EXPECT_EQ(fileBytes("source/11.txt"), QByteArray("5400")); // nothing inserted
+    EXPECT_EQ(app.form1.Label5.text, " ");
 }
 
 // The Records window open from the menu: the entry brings it back modally with the new row, and

@@ -59,6 +59,11 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     button2_->installEventFilter(swallow);
 
     menu_ = new QMenuBar(this);
+    // The menu bar keeps the desktop's colour when the field colour changes: a role set on the
+    // bar itself is not taken over from the window.
+    QPalette menuPalette = menu_->palette();
+    menuPalette.setColor(QPalette::Window, menuPalette.color(QPalette::Window));
+    menu_->setPalette(menuPalette);
     buildMenu();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,7 +109,8 @@ void MainForm::syncFromModel()
     const MainWindow& model = platform_.app().form1;
     button1_->setEnabled(model.Button1.enabled);
     button2_->setEnabled(model.Button2.enabled);
-    setBackground(model.color);
+    if (palette().color(QPalette::Window) != toQColor(model.color))
+        setBackground(model.color);
     board_->update();
 }
 

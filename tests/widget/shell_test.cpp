@@ -197,3 +197,26 @@ TEST(MouseMovement, overTheButtonsDoesNotReachTheWindow)
 
 } // namespace
 } // namespace lumora
+
+namespace lumora {
+namespace {
+
+// A field colour repaints the board's field and the labels without a colour of their own, and
+// nothing else: the menu bar keeps the desktop's colour, the banner its own.
+TEST(FieldColour, repaintsTheFieldButNotTheMenuBarOrTheBanner)
+{
+    RunningGame game;
+    ui::MainForm& main = game.platform->mainForm();
+    const QColor menuBefore = main.menu()->palette().color(QPalette::Window);
+    game.app().form1.color = {0, 255, 64};
+    game.app().form1.Label4 = {72, 72, true, "Игра окончена"};
+    game.platform->refresh();
+    const QImage board = main.board()->grab().toImage();
+    // A pixel of the side panel between its frames, and one inside the banner's text box.
+    EXPECT_EQ(board.pixelColor(400, 200), QColor(0, 255, 64));
+    EXPECT_EQ(board.pixelColor(73, 74), ui::toQColor(colours::activeCaption));
+    EXPECT_EQ(main.menu()->palette().color(QPalette::Window), menuBefore);
+}
+
+} // namespace
+} // namespace lumora

@@ -8,6 +8,7 @@
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,21 @@ bool shippedPicturesExist()
     return std::filesystem::exists(dataFolder / "pictures" / "1" / "1.jpg") &&
            std::filesystem::exists(dataFolder / "pictures" / "9.bmp");
 }
+
+// The shipped data/ as the current folder while a benchmark runs.
+class InDataFolder {
+public:
+    InDataFolder() : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(dataFolder);
+    }
+    ~InDataFolder() { std::filesystem::current_path(previous_); }
+    InDataFolder(const InDataFolder&) = delete;
+    InDataFolder& operator=(const InDataFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
 
 // A desktop that does nothing: the logic alone.
 class NullPlatform final : public Platform {
@@ -101,13 +117,11 @@ void DealWithShippedPictures(benchmark::State& state)
         state.SkipWithError("data/pictures does not hold the fourteen pictures yet");
         return;
     }
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dataFolder);
+    const InDataFolder inDataFolder;
     MainWindow form1;
     form1.game.BackPicturePath = "pictures\\1\\1.jpg";
     for (auto _ : state)
         deal(form1);
-    std::filesystem::current_path(previous);
 }
 BENCHMARK(DealWithShippedPictures)->Unit(benchmark::kMicrosecond);
 
@@ -119,26 +133,30 @@ void ClickHandledAndRepainted(benchmark::State& state)
         state.SkipWithError("data/pictures does not hold the fourteen pictures yet");
         return;
     }
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dataFolder); // start-up reads the records, nothing is written
-    {
-        ui::QtPlatform platform;
-        platform.start();
-        Lumora& app = platform.app();
-        platform.run([&] { form1::Button1Click(app); });
-        ui::BoardWidget& board = *platform.mainForm().board();
-        board.repaint();
-        for (auto _ : state) {
-            platform.run([&] { form1::backImageClick(app, 1); });
-            board.repaint();
-            state.PauseTiming();
-            platform.run([&] { form1::Timer1Timer(app); }); // face down again
-            board.repaint();
-            state.ResumeTiming();
-        }
-        platform.mainForm().hide();
+    const InDataFolder inDataFolder; // start-up reads the records; nothing is written
+    ui::QtPlatform platform;
+    platform.start();
+    // Until the offscreen window has been exposed, a repaint draws nothing.
+    QWindow* window = platform.mainForm().windowHandle();
+    for (int round = 0; round < 100 && !(window && window->isExposed()); ++round)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!window || !window->isExposed()) {
+        state.SkipWithError("the main window was never exposed");
+        return;
     }
-    std::filesystem::current_path(previous);
+    Lumora& app = platform.app();
+    platform.run([&] { form1::Button1Click(app); });
+    ui::BoardWidget& board = *platform.mainForm().board();
+    board.repaint();
+    for (auto _ : state) {
+        platform.run([&] { form1::backImageClick(app, 1); });
+        board.repaint();
+        state.PauseTiming();
+        platform.run([&] { form1::Timer1Timer(app); }); // face down again
+        board.repaint();
+        state.ResumeTiming();
+    }
+    platform.mainForm().hide();
 }
 BENCHMARK(ClickHandledAndRepainted)->Unit(benchmark::kMicrosecond);
 

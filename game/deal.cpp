@@ -5,6 +5,8 @@
 #include "game/face_pictures.h"
 #include "game/random.h"
 
+#include <string>
+
 namespace lumora {
 
 namespace {
@@ -58,16 +60,19 @@ void deal(MainWindow& form1)
         face.visible = false;
     for (Image& matched : form1.matchedImages)
         matched.visible = false;
-    form1.Label1.text = " ";
-    form1.Label2.text = " ";
+    // One blank is how a line is cleared. (Assigned from a string, not a literal: g++ 12 at -O3
+    // warns falsely about overlapping copies in the literal's assignment.)
+    const std::string blank = " ";
+    form1.Label1.text = blank;
+    form1.Label2.text = blank;
     form1.Label3.visible = true;
     form1.Label1.visible = true;
     form1.Label2.visible = true;
-    form1.Label3.text = " ";
+    form1.Label3.text = blank;
     form1.Label4.visible = false;
     form1.Label5.visible = false;
-    form1.Label4.text = " ";
-    form1.Label5.text = " ";
+    form1.Label4.text = blank;
+    form1.Label5.text = blank;
 }
 
 } // namespace lumora

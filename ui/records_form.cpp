@@ -85,7 +85,7 @@ private:
     {
         QString text = QString::fromStdString(model.text);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (label->text() == text && label->isVisible() == model.visible)
+        if (label->text() == text && label->isHidden() != model.visible)
             return;
         label->setText(text);
         label->setVisible(model.visible);

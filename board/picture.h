@@ -21,6 +21,13 @@ struct Bitmap {
     }
 };
 
+// The most of a picture that can ever be drawn: the size of the image it is loaded into
+// (images never change size).
+struct DrawableLimit {
+    int width = 0;
+    int height = 0;
+};
+
 // A picture keeps only the drawable part (at most the size of the image it was loaded into);
 // a JPEG picture keeps its compressed bytes and decodes on first drawing.
 class Picture {

@@ -1,0 +1,286 @@
+// JPEG pictures through libjpeg's IJG interface, from memory. libjpeg reports fatal errors by
+// calling error_exit, which here jumps back (longjmp) into the function that called libjpeg;
+// those functions hold no C++ objects with destructors while libjpeg runs, and only return a
+// message code, which the C++ code above them turns into a Failure.
+#include "board/jpeg_picture.h"
+
+#include "board/failure.h"
+#include "board/picture_decoded.h"
+
+#include <algorithm>
+#include <bit>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace lumora {
+namespace {
+
+// libjpeg's own buffers for a progressive or multi-scan file hold the whole image's
+// coefficients; a header declaring more than this fails at decoding instead of exhausting
+// memory ("Backing store not supported"). A 24-megapixel progressive photo fits.
+constexpr long MaxDecoderMemory = 256L << 20;
+
+// Rows skipped per call while reading past the drawable part, between checks for the end of
+// the data.
+constexpr JDIMENSION SkipStretch = 256;
+
+// Error manager whose error_exit jumps back to the caller of libjpeg; warnings are ignored.
+struct ErrorTrap {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void leaveLibjpeg(j_common_ptr common)
+{
+    std::longjmp(reinterpret_cast<ErrorTrap*>(common->err)->jump, 1);
+}
+void ignoreMessage(j_common_ptr, int) {}
+void ignoreOutput(j_common_ptr) {}
+
+void trapErrors(jpeg_decompress_struct& decoder, ErrorTrap& trap)
+{
+    decoder.err = jpeg_std_error(&trap.manager);
+    trap.manager.error_exit = leaveLibjpeg;
+    trap.manager.emit_message = ignoreMessage;
+    trap.manager.output_message = ignoreOutput;
+}
+
+void readFrom(jpeg_decompress_struct& decoder, const std::string& file)
+{
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()),
+                 static_cast<unsigned long>(file.size()));
+}
+
+// The header's size, or libjpeg's message code when it rejects the header (0 on success).
+int readHeader(const std::string& file, int* width, int* height)
+{
+    jpeg_decompress_struct decoder{};
+    ErrorTrap trap;
+    trapErrors(decoder, trap);
+    if (setjmp(trap.jump)) {
+        jpeg_destroy_decompress(&decoder);
+        return trap.manager.msg_code;
+    }
+    jpeg_create_decompress(&decoder);
+    readFrom(decoder, file);
+    jpeg_read_header(&decoder, TRUE);
+    *width = static_cast<int>(decoder.image_width);
+    *height = static_cast<int>(decoder.image_height);
+    jpeg_destroy_decompress(&decoder);
+    return 0;
+}
+
+// Four-component files come out as CMYK; files with an Adobe marker store the inks inverted
+// (255 is no ink), as Photoshop writes them.
+void convertCmykRow(const JSAMPLE* in, bool inverted, std::uint32_t* out, int width)
+{
+    for (int x = 0; x < width; ++x, in += 4) {
+        std::uint32_t c = in[0], m = in[1], y = in[2], k = in[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        const std::uint32_t red = (c * k + 127) / 255;
+        const std::uint32_t green = (m * k + 127) / 255;
+        const std::uint32_t blue = (y * k + 127) / 255;
+        out[x] = 0xFF000000u | red << 16 | green << 8 | blue;
+    }
+}
+
+// Where the rows decoded so far are counted; it lives outside the function that jumps, so the
+// count survives a jump.
+struct Decoding {
+    Bitmap* bitmap;
+    int rowsDone;
+};
+
+// After the drawable rows: the rest of the data is still read, as a full decoding would, so
+// that damaged data anywhere fails the same way, but the rows are only entropy-decoded
+// (skipped), save the last, which libjpeg reads to end the scan. When the data has already
+// ended (libjpeg met the end-of-image mark, real or supplied for a cut file), nothing can fail
+// any more and the rest is skipped at once; so is a multi-scan file, whose data libjpeg read
+// whole when decoding started.
+void readPastDrawableRows(jpeg_decompress_struct& decoder, JSAMPARRAY row)
+{
+    const bool dataRead = jpeg_has_multiple_scans(&decoder);
+    while (decoder.output_height - decoder.output_scanline > 1) {
+        if (dataRead || decoder.unread_marker == JPEG_EOI) {
+            jpeg_skip_scanlines(&decoder, decoder.output_height - decoder.output_scanline);
+            return;
+        }
+        jpeg_skip_scanlines(&decoder, std::min<JDIMENSION>(
+            SkipStretch, decoder.output_height - decoder.output_scanline - 1));
+    }
+    if (decoder.output_scanline < decoder.output_height)
+        jpeg_read_scanlines(&decoder, row, 1);
+}
+
+// Decodes the drawable part (the bitmap's size, already allocated) into decoding->bitmap.
+// Returns 0, or libjpeg's message code; decoding->rowsDone then tells how many rows are whole.
+int decode(const std::string& file, Decoding* decoding)
+{
+    jpeg_decompress_struct decoder{};
+    ErrorTrap trap;
+    trapErrors(decoder, trap);
+    if (setjmp(trap.jump)) {
+        jpeg_destroy_decompress(&decoder);
+        return trap.manager.msg_code;
+    }
+    jpeg_create_decompress(&decoder);
+    decoder.mem->max_memory_to_use = MaxDecoderMemory;
+    readFrom(decoder, file);
+    jpeg_read_header(&decoder, TRUE);
+    const bool cmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
+    // Bytes blue, green, red, alpha are 0xAARRGGBB on a little-endian machine.
+    decoder.out_color_space =
+        cmyk ? JCS_CMYK : std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    jpeg_start_decompress(&decoder);
+
+    Bitmap& bitmap = *decoding->bitmap;
+    // Columns right of the drawable part are neither transformed nor converted; one more
+    // column is kept so that the last drawn one is upsampled from its true neighbour.
+    JDIMENSION left = 0;
+    JDIMENSION columns = std::min<JDIMENSION>(decoder.output_width,
+                                              static_cast<JDIMENSION>(bitmap.width) + 1);
+    if (columns < decoder.output_width)
+        jpeg_crop_scanline(&decoder, &left, &columns);
+    JSAMPARRAY row = (*decoder.mem->alloc_sarray)(
+        reinterpret_cast<j_common_ptr>(&decoder), JPOOL_IMAGE,
+        decoder.output_width * static_cast<JDIMENSION>(decoder.output_components), 1);
+
+    const bool inverted = decoder.saw_Adobe_marker;
+    while (decoding->rowsDone < bitmap.height) {
+        jpeg_read_scanlines(&decoder, row, 1);
+        std::uint32_t* out = &bitmap.pixels[static_cast<std::size_t>(decoding->rowsDone) *
+                                            static_cast<std::size_t>(bitmap.width)];
+        if (cmyk)
+            convertCmykRow(row[0], inverted, out, bitmap.width);
+        else
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(row[0]), bitmap.width, out);
+        ++decoding->rowsDone;
+    }
+    readPastDrawableRows(decoder, row);
+    jpeg_finish_decompress(&decoder);
+    jpeg_destroy_decompress(&decoder);
+    return 0;
+}
+
+std::string jpegError(int code)
+{
+    return "JPEG error #" + std::to_string(code);
+}
+
+// The bytes of one JPEG file and its size, shared by every picture loaded from identical
+// bytes: a deal loads the same back sixteen times, and each keeps it until its first drawing.
+// The first drawing of each drawable size is kept for the others.
+struct JpegFile {
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+
+    bool decoded = false;
+    DrawableLimit decodedFor;
+    Bitmap bitmap;
+    std::optional<std::string> failure;
+};
+
+// The files of the pictures not drawn yet. One user-interface thread loads and draws.
+std::vector<std::weak_ptr<JpegFile>>& undrawnFiles()
+{
+    static std::vector<std::weak_ptr<JpegFile>> files;
+    return files;
+}
+
+std::shared_ptr<JpegFile> undrawnFileWith(const std::string& bytes)
+{
+    auto& files = undrawnFiles();
+    std::erase_if(files, [](const std::weak_ptr<JpegFile>& file) { return file.expired(); });
+    for (const std::weak_ptr<JpegFile>& weak : files) {
+        std::shared_ptr<JpegFile> file = weak.lock();
+        if (file && file->bytes == bytes)
+            return file;
+    }
+    return nullptr;
+}
+
+void decodeDrawablePart(JpegFile& file, DrawableLimit limit)
+{
+    Bitmap bitmap;
+    bitmap.width = std::clamp(limit.width, 0, file.width);
+    bitmap.height = std::clamp(limit.height, 0, file.height);
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+    Decoding decoding{&bitmap, 0};
+    const int code = decode(file.bytes, &decoding);
+    file.failure.reset();
+    if (code != 0) {
+        // What was decoded before the error stays.
+        bitmap.height = decoding.rowsDone;
+        bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+        file.failure = jpegError(code);
+    }
+    file.bitmap = std::move(bitmap);
+    file.decoded = true;
+    file.decodedFor = limit;
+}
+
+class JpegPicture : public Picture {
+public:
+    JpegPicture(std::shared_ptr<JpegFile> file, DrawableLimit limit)
+        : file_(std::move(file)), width_(file_->width), height_(file_->height), limit_(limit)
+    {
+    }
+
+    int naturalWidth() const override { return width_; }
+    int naturalHeight() const override { return height_; }
+
+    // Decodes once; afterwards the compressed bytes are let go (nothing draws more than the
+    // drawable part) and a failure is not reported again.
+    std::optional<std::string> prepareForDrawing() override
+    {
+        if (!file_)
+            return std::nullopt;
+        const std::shared_ptr<JpegFile> file = std::move(file_);
+        if (!file->decoded || file->decodedFor.width != limit_.width ||
+            file->decodedFor.height != limit_.height)
+            decodeDrawablePart(*file, limit_);
+        drawable_ = file->bitmap;
+        return file->failure;
+    }
+
+    const Bitmap& drawable() const override { return drawable_; }
+
+private:
+    std::shared_ptr<JpegFile> file_; // until the first drawing
+    int width_;
+    int height_;
+    DrawableLimit limit_;
+    Bitmap drawable_;
+};
+
+} // namespace
+
+std::unique_ptr<Picture> readJpegPicture(std::string file, DrawableLimit limit)
+{
+    if (file.empty())
+        return std::make_unique<DecodedPicture>(0, 0, Bitmap{});
+    std::shared_ptr<JpegFile> shared = undrawnFileWith(file);
+    if (!shared) {
+        int width = 0;
+        int height = 0;
+        if (const int code = readHeader(file, &width, &height); code != 0)
+            throw Failure(jpegError(code));
+        shared = std::make_shared<JpegFile>();
+        shared->bytes = std::move(file);
+        shared->width = width;
+        shared->height = height;
+        undrawnFiles().push_back(shared);
+    }
+    return std::make_unique<JpegPicture>(std::move(shared), limit);
+}
+
+} // namespace lumora

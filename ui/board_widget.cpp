@@ -65,9 +65,16 @@ BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
 void BoardWidget::paintEvent(QPaintEvent*)
 {
     const MainWindow& model = platform_.app().form1;
+    // The field and its frames change only with the field colour: drawn once per colour.
+    if (field_.isNull() || fieldColour_ != model.color) {
+        field_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+        fieldColour_ = model.color;
+        QPainter fieldPainter(&field_);
+        fieldPainter.fillRect(field_.rect(), toQColor(model.color));
+        drawFrames(fieldPainter);
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(model.color));
-    drawFrames(painter);
+    painter.drawImage(0, 0, field_);
     for (const Image& image : model.faces)
         if (image.visible)
             drawImage(painter, image);

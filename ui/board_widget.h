@@ -4,6 +4,7 @@
 
 #include "board/main_window.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -26,6 +27,8 @@ protected:
 private:
     QtPlatform& platform_;
     std::optional<CardImage> pressed_;
+    QImage field_; // the board cells and side panel over the field colour
+    Colour fieldColour_;
 };
 
 } // namespace lumora::ui

@@ -3,10 +3,12 @@
 
 #include "ui/board_accessible.h"
 #include "ui/board_widget.h"
+#include "ui/form_widget.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include <map>
 
@@ -21,8 +23,11 @@ std::map<const QObject*, const MainWindow*>& boardModels()
     return models;
 }
 
-QAccessibleInterface* boardInterface(const QString&, QObject* object)
+QAccessibleInterface* describedInterface(const QString&, QObject* object)
 {
+    // The program's windows are plain widgets, which Qt would present as mere panes.
+    if (auto* window = qobject_cast<FormWidget*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     auto* board = qobject_cast<BoardWidget*>(object);
     if (!board)
         return nullptr;
@@ -58,7 +63,7 @@ void describe(QWidget& widget, const char* name, const char* description)
 void installAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(boardInterface);
+        QAccessible::installFactory(describedInterface);
         return true;
     }();
     (void)installed;

@@ -201,6 +201,7 @@ TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)
         SCOPED_TRACE(name);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game.platform->form(form));
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->role(), QAccessible::Window);
         EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(name));
         EXPECT_FALSE(window->text(QAccessible::Description).isEmpty());
     }

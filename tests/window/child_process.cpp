@@ -1,0 +1,85 @@
+// Starting and ending the programs a real-window test drives.
+#include "child_process.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace lumora::window {
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const Options& options)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
+
+    pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork failed");
+    if (pid_ > 0)
+        return;
+
+    // The child. Dies with the test, even when the test is killed without cleaning up.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+    setpgid(0, 0); // its own group: a terminal's Ctrl+C reaches the test, which ends it
+    const int sink = open(options.output.empty() ? "/dev/null" : options.output.c_str(),
+                          O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (sink >= 0) {
+        dup2(sink, STDOUT_FILENO);
+        dup2(sink, STDERR_FILENO);
+    }
+    const int nothing = open("/dev/null", O_RDONLY);
+    if (nothing >= 0)
+        dup2(nothing, STDIN_FILENO);
+    for (int fd : options.keepOpen)
+        fcntl(fd, F_SETFD, 0);
+    for (const auto& [name, value] : options.env)
+        setenv(name.c_str(), value.c_str(), 1);
+    if (!options.folder.empty() && chdir(options.folder.c_str()) != 0)
+        _exit(126);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+ChildProcess::~ChildProcess() { stop(); }
+
+bool ChildProcess::running()
+{
+    if (pid_ < 0)
+        return false;
+    int status = 0;
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+        status_ = status;
+        pid_ = -1;
+        return false;
+    }
+    return true;
+}
+
+void ChildProcess::stop()
+{
+    if (!running())
+        return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 100 && running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (pid_ < 0)
+        return;
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = status;
+    pid_ = -1;
+}
+
+} // namespace lumora::window

@@ -1,0 +1,40 @@
+// A program the test starts and always ends: killed and reaped when the handle goes, and killed
+// by the kernel if the test itself dies first (a ctest timeout), so no process outlives a test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lumora::window {
+
+class ChildProcess {
+public:
+    struct Options {
+        std::string folder;                        // current folder of the child; empty: ours
+        std::map<std::string, std::string> env;    // added to (or replacing in) our environment
+        std::vector<int> keepOpen;                 // descriptors the child inherits
+        std::string output;                        // file for stdout and stderr; empty: /dev/null
+    };
+
+    ChildProcess(const std::vector<std::string>& command, const Options& options);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // True while the child has not exited (reaps it when it has).
+    bool running();
+    // The exit status once it has ended (waitpid's status), or -1 while it runs.
+    int status() const { return status_; }
+    // SIGTERM, a short grace, then SIGKILL; always reaps.
+    void stop();
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+} // namespace lumora::window

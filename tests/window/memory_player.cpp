@@ -1,0 +1,187 @@
+// Playing by perfect memory with real clicks.
+#include "memory_player.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace lumora::window {
+
+namespace {
+bool same(const ScreenArea& a, const ScreenArea& b) { return a == b; }
+} // namespace
+
+MemoryPlayer::MemoryPlayer(RunningGame& game, int movesAllowed)
+    : game_(game), movesAllowed_(movesAllowed)
+{
+}
+
+void MemoryPlayer::expectDeal()
+{
+    const auto allBacks = [this] {
+        const ScreenArea first = game_.slot(0);
+        if (same(first, game_.emptySlot()))
+            return false;
+        for (int i = 1; i < BoardSlots; ++i)
+            if (!same(game_.slot(i), first))
+                return false;
+        return true;
+    };
+    if (!waitUntil(allBacks))
+        throw std::runtime_error("no deal of sixteen face-down cards appeared");
+    back_ = game_.slot(0);
+    seen_ = {};
+    matched_.clear();
+    streak_ = 0;
+    movesUsed_ = 0;
+}
+
+void MemoryPlayer::turnFirst(int slot)
+{
+    game_.clickSlot(slot);
+    std::optional<ScreenArea> face;
+    const bool turned = waitUntil([&] {
+        const ScreenArea now = game_.slot(slot);
+        if (same(now, *back_))
+            return false;
+        // Two equal reads: a picture fully drawn, not caught halfway through a repaint.
+        if (face && same(now, *face))
+            return true;
+        face = now;
+        return false;
+    });
+    if (!turned)
+        throw std::runtime_error("card " + std::to_string(slot) + " did not turn up");
+    seen_[static_cast<std::size_t>(slot)] = face;
+}
+
+bool MemoryPlayer::turnSecond(int first, int second)
+{
+    const ScreenArea firstFace = *seen_[static_cast<std::size_t>(first)];
+    const bool knownTwin = knownTwinOf(first) == second;
+    game_.clickSlot(second);
+    // A wrong pair shows for a moment only: catch the second picture if the screen still holds
+    // it, as a player glancing at it would, and otherwise learn it later.
+    std::optional<ScreenArea> candidate;
+    bool firstTurnedBack = false;
+    const bool settled = waitUntil([&] {
+        const ScreenArea now = game_.slot(second);
+        if (!same(now, *back_)) {
+            if (candidate && same(now, *candidate)) {
+                seen_[static_cast<std::size_t>(second)] = now;
+                return true;
+            }
+            candidate = now;
+        }
+        firstTurnedBack = !same(game_.slot(first), firstFace);
+        return firstTurnedBack;
+    });
+    if (!settled)
+        throw std::runtime_error("the second card " + std::to_string(second) + " did not turn");
+    const bool pair = knownTwin || (!firstTurnedBack && seen_[static_cast<std::size_t>(second)] &&
+                                    same(*seen_[static_cast<std::size_t>(second)], firstFace));
+    if (pair) {
+        seen_[static_cast<std::size_t>(second)] = firstFace;
+        matched_.insert(first);
+        matched_.insert(second);
+        ++streak_;
+        score_ += 100 * streak_;
+        return true;
+    }
+    streak_ = 0;
+    ++movesUsed_;
+    if (!lost())
+        waitForBacks(first, second);
+    return false;
+}
+
+void MemoryPlayer::waitForBacks(int a, int b)
+{
+    if (!waitUntil([&] { return same(game_.slot(a), *back_) && same(game_.slot(b), *back_); }))
+        throw std::runtime_error("a wrong pair did not turn face down again");
+}
+
+std::optional<int> MemoryPlayer::knownTwinOf(int slot) const
+{
+    const auto& face = seen_[static_cast<std::size_t>(slot)];
+    if (!face)
+        return std::nullopt;
+    for (int other = 0; other < BoardSlots; ++other) {
+        const auto& seen = seen_[static_cast<std::size_t>(other)];
+        if (other != slot && !matched_.count(other) && seen && same(*seen, *face))
+            return other;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> MemoryPlayer::nextUnseen(int notThis) const
+{
+    for (int slot = 0; slot < BoardSlots; ++slot)
+        if (slot != notThis && !matched_.count(slot) && !seen_[static_cast<std::size_t>(slot)])
+            return slot;
+    return std::nullopt;
+}
+
+void MemoryPlayer::playOneTurn()
+{
+    for (int slot = 0; slot < BoardSlots; ++slot) {
+        if (matched_.count(slot))
+            continue;
+        if (const std::optional<int> twin = knownTwinOf(slot)) {
+            turnFirst(slot);
+            turnSecond(slot, *twin);
+            return;
+        }
+    }
+    const std::optional<int> first = nextUnseen();
+    if (!first)
+        throw std::runtime_error("no card left to turn");
+    turnFirst(*first);
+    if (const std::optional<int> twin = knownTwinOf(*first)) {
+        turnSecond(*first, *twin);
+        return;
+    }
+    const std::optional<int> second = nextUnseen(*first);
+    if (!second)
+        throw std::runtime_error("an unseen card without a partner");
+    turnSecond(*first, *second);
+}
+
+void MemoryPlayer::winDeal()
+{
+    while (!won()) {
+        if (lost())
+            throw std::runtime_error("the moves ran out before the deal was won");
+        playOneTurn();
+    }
+}
+
+bool MemoryPlayer::loseWithScoreAbove(int target)
+{
+    while (score_ <= target) {
+        if (lost())
+            return false;
+        if (won())
+            throw std::runtime_error("won the deal before the score passed the target");
+        playOneTurn();
+    }
+    while (!lost()) {
+        // Two cards of different pictures that are still on the board, seen ones first.
+        int first = -1;
+        int second = -1;
+        for (int slot = 0; slot < BoardSlots && second < 0; ++slot) {
+            if (matched_.count(slot))
+                continue;
+            if (first < 0)
+                first = slot;
+            else if (knownTwinOf(first) != slot)
+                second = slot;
+        }
+        if (second < 0)
+            throw std::runtime_error("only one pair is left: no wrong pair can be turned");
+        turnFirst(first);
+        turnSecond(first, second);
+    }
+    return true;
+}
+
+} // namespace lumora::window

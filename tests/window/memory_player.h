@@ -1,0 +1,53 @@
+// A player with a perfect memory: turns cards with real clicks, remembers every picture it has
+// seen by its pixels, and keeps the score the way the rules count it, so a test can compare.
+#pragma once
+
+#include "running_game.h"
+
+#include <array>
+#include <optional>
+#include <set>
+
+namespace lumora::window {
+
+class MemoryPlayer {
+public:
+    MemoryPlayer(RunningGame& game, int movesAllowed);
+
+    // After a deal (New game, a level or Continue) has been asked for: waits for sixteen backs
+    // and forgets the last deal.
+    void expectDeal();
+
+    // Finds every pair of the deal; ends when the deal is won.
+    void winDeal();
+    // Plays well until the score is above `target`, then turns wrong pairs until the game is
+    // lost. False when the moves ran out first (the score did not get there).
+    bool loseWithScoreAbove(int target);
+
+    int score() const { return score_; }
+    int movesUsed() const { return movesUsed_; }
+    bool won() const { return matched_.size() == BoardSlots; }
+    bool lost() const { return movesUsed_ == movesAllowed_; }
+
+private:
+    // Turns a card that opens a turn and remembers its picture.
+    void turnFirst(int slot);
+    // Turns the second card of a turn; true when it made a pair.
+    bool turnSecond(int first, int second);
+    std::optional<int> knownTwinOf(int slot) const;
+    std::optional<int> nextUnseen(int notThis = -1) const;
+    void waitForBacks(int a, int b);
+    // One turn of good play: a known pair, or an unseen card and its twin if known.
+    void playOneTurn();
+
+    RunningGame& game_;
+    int movesAllowed_;
+    std::optional<ScreenArea> back_;
+    std::array<std::optional<ScreenArea>, BoardSlots> seen_;
+    std::set<int> matched_;
+    int score_ = 0;
+    int streak_ = 0;
+    int movesUsed_ = 0;
+};
+
+} // namespace lumora::window

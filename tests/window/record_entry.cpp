@@ -1,0 +1,40 @@
+// Going through the New-record and Records windows with the keyboard and the close box.
+#include "record_entry.h"
+
+#include "records_files.h"
+
+#include <gtest/gtest.h>
+
+namespace lumora::window {
+
+std::optional<TopWindow> newRecordWindow(const XServer& x)
+{
+    // Known by its place and size: X has no empty title, the toolkit shows the program's name.
+    for (const TopWindow& window : x.windows())
+        if (!window.overrideRedirect && window.left == 281 && window.top == 213 &&
+            window.width == 301 && window.height == 114)
+            return window;
+    return std::nullopt;
+}
+
+void enterRecord(RunningGame& game, const std::string& name)
+{
+    XServer& x = game.x;
+    const RecordFiles before = readRecordFiles(game.playFolder());
+    // The offered name is selected when the box takes the focus, so typing replaces it.
+    x.type(name);
+    x.key("Return");
+    std::optional<TopWindow> records;
+    ASSERT_TRUE(waitUntil([&] { return (records = x.window("Рекорды")).has_value(); }))
+        << "Enter in the New-record window did not lead to the Records window";
+    EXPECT_FALSE(newRecordWindow(x).has_value());
+    EXPECT_EQ(records->left, 295);
+    EXPECT_EQ(records->top, 145);
+    EXPECT_EQ(readRecordFiles(game.playFolder()), before)
+        << "the files changed before the Records window was closed";
+    x.closeWindow(*records);
+    ASSERT_TRUE(waitUntil([&] { return !x.window("Рекорды").has_value(); }))
+        << "the Records window did not close";
+}
+
+} // namespace lumora::window

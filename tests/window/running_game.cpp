@@ -1,0 +1,164 @@
+// Starting the program in its play folder and finding its main window on the screen.
+#include "running_game.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace lumora::window {
+
+namespace {
+
+constexpr int ClientHeight = 321;
+
+std::filesystem::path makeBaseFolder()
+{
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lumora-window-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+} // namespace
+
+RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveOut)
+    : x(server), base_(makeBaseFolder()), play_(base_ / "play")
+{
+    std::filesystem::copy(LUMORA_DATA_DIR, play_, std::filesystem::copy_options::recursive);
+    for (const std::string& path : leaveOut)
+        std::filesystem::remove_all(play_ / path);
+
+    ChildProcess::Options options;
+    options.folder = play_.string();
+    options.output = (base_ / "program.log").string();
+    options.env = {{"DISPLAY", x.name()}, {"QT_QPA_PLATFORM", "xcb"},
+                   {"HOME", base_.string()}, {"XDG_CONFIG_HOME", (base_ / "config").string()},
+                   {"XDG_RUNTIME_DIR", (base_ / "runtime").string()}};
+    std::filesystem::create_directory(base_ / "runtime");
+    std::filesystem::permissions(base_ / "runtime", std::filesystem::perms::owner_all);
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM}, options);
+
+    std::optional<TopWindow> main;
+    if (!waitUntil([&] { return (main = x.window(mainWindowTitle)).has_value(); }))
+        throw std::runtime_error("the main window did not appear");
+    clientLeft_ = main->left;
+    clientTop_ = main->top + main->height - ClientHeight;
+    // Painted once the board's frames show; from then on the screen is the program's.
+    waitUntil([&] { return readClient(0, 0, 321, 321).count({0, 0, 128}) > 1000; });
+    emptySlot_ = slot(0);
+}
+
+RunningGame::~RunningGame()
+{
+    std::string windows;
+    if (::testing::Test::HasFailure())
+        for (const TopWindow& window : x.windows())
+            windows += "\"" + window.title + "\" " + std::to_string(window.width) + "x" +
+                       std::to_string(window.height) + "+" + std::to_string(window.left) + "+" +
+                       std::to_string(window.top) + (window.overrideRedirect ? " (popup)\n" : "\n");
+    if (::testing::Test::HasFailure())
+        keepScreenshot();
+    program_->stop();
+    if (::testing::Test::HasFailure()) {
+        std::ifstream log(base_ / "program.log");
+        const std::string output{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+        std::cerr << "--- the program's output ---\n"
+                  << output << "\n--- its windows at the end ---\n"
+                  << windows;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(base_, ignored);
+}
+
+// With LUMORA_WINDOW_SCREENSHOTS naming a folder, a failing test leaves the screen there as a
+// PPM picture named after the test.
+void RunningGame::keepScreenshot() const
+{
+    const char* folder = std::getenv("LUMORA_WINDOW_SCREENSHOTS");
+    if (!folder)
+        return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path file = std::filesystem::path(folder) /
+        (std::string(test ? test->name() : "screen") + ".ppm");
+    const ScreenArea screen = x.read(0, 0, 1024, 768);
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << screen.width << " " << screen.height << "\n255\n";
+    for (const Rgb& pixel : screen.pixels)
+        out << static_cast<char>(pixel.red) << static_cast<char>(pixel.green)
+            << static_cast<char>(pixel.blue);
+    std::cerr << "screen kept in " << file << "\n";
+}
+
+std::string RunningGame::fileBytes(const std::string& relative) const
+{
+    std::ifstream file(play_ / relative, std::ios::binary);
+    if (!file)
+        return "<missing>";
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+ScreenArea RunningGame::readClient(int left, int top, int width, int height) const
+{
+    return x.read(screenX(left), screenY(top), width, height);
+}
+
+ScreenArea RunningGame::slot(int i) const
+{
+    return readClient(8 + 80 * (i % 4), 8 + 80 * (i / 4), 64, 64);
+}
+
+void RunningGame::clickSlot(int i) { x.click(screenX(40 + 80 * (i % 4)), screenY(40 + 80 * (i / 4))); }
+
+void RunningGame::clickNewGame() { x.click(screenX(344 + 64), screenY(16 + 15)); }
+
+void RunningGame::clickContinue() { x.click(screenX(344 + 64), screenY(56 + 15)); }
+
+int RunningGame::newGameCaptionPixels() const
+{
+    return readClient(346, 18, 125, 26).count(newGameTextColour);
+}
+
+int RunningGame::continueCaptionPixels() const
+{
+    return readClient(346, 58, 125, 26).count(continueTextColour);
+}
+
+bool RunningGame::bannerShown() const
+{
+    return readClient(72, 72, 160, 30).count(bannerColour) > 200;
+}
+
+void RunningGame::chooseFromGameMenu(int downs, int subDowns)
+{
+    const auto popups = [this] {
+        int n = 0;
+        for (const TopWindow& window : x.windows())
+            n += window.overrideRedirect && window.width > 20 ? 1 : 0;
+        return n;
+    };
+    const int before = popups();
+    // The title "Игра" is the first of the menu bar, just above the client area.
+    x.click(screenX(30), screenY(-9));
+    if (!waitUntil([&] { return popups() > before; }))
+        throw std::runtime_error("the menu did not open");
+    for (int i = 0; i < downs; ++i)
+        x.key("Down");
+    if (subDowns >= 0) {
+        x.key("Right");
+        if (!waitUntil([&] { return popups() > before + 1; }))
+            throw std::runtime_error("the submenu did not open");
+        for (int i = 0; i < subDowns; ++i)
+            x.key("Down");
+    }
+    x.key("Return");
+    waitUntil([&] { return popups() == before; });
+}
+
+} // namespace lumora::window

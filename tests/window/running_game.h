@@ -1,0 +1,81 @@
+// The released program as a player starts it: a fresh play folder holding a copy of the shipped
+// pictures\ and source\, the program started there on the test's own display, and the places
+// of the main window that a player clicks and looks at.
+#pragma once
+
+#include "child_process.h"
+#include "x_server.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumora::window {
+
+inline constexpr int BoardSlots = 16;
+
+// Fixed colours of the program's screens.
+inline constexpr Rgb fieldColourAtStart{191, 205, 219}; // an inactive title bar's colour
+inline constexpr Rgb bannerColour{153, 180, 209};      // an active title bar's colour
+inline constexpr Rgb continueTextColour{255, 0, 0};
+inline constexpr Rgb newGameTextColour{0, 0, 0};
+
+class RunningGame {
+public:
+    // `leaveOut`: paths inside data/ (forward slashes) that the play folder does not get.
+    explicit RunningGame(XServer& x, const std::vector<std::string>& leaveOut = {});
+    ~RunningGame();
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+
+    XServer& x;
+    const std::filesystem::path& playFolder() const { return play_; }
+    std::string fileBytes(const std::string& relative) const;
+    bool running() { return program_->running(); }
+
+    // Screen position of a point of the main window's client area (below the menu bar).
+    int screenX(int clientX) const { return clientLeft_ + clientX; }
+    int screenY(int clientY) const { return clientTop_ + clientY; }
+    ScreenArea readClient(int left, int top, int width, int height) const;
+
+    // The 64 × 64 card slot i (0..15), as it shows now; the first slot as it showed at start-up,
+    // an empty hatched cell.
+    ScreenArea slot(int i) const;
+    const ScreenArea& emptySlot() const { return emptySlot_; }
+    void clickSlot(int i);
+
+    void clickNewGame();
+    void clickContinue();
+    // How many pixels of the button's caption have the enabled caption's colour.
+    int newGameCaptionPixels() const;
+    int continueCaptionPixels() const;
+    bool bannerShown() const;
+
+    // Opens the menu "Игра" by a click on its title, then walks it with the keyboard: `downs`
+    // presses of Down, then Right into a submenu and `subDowns` more, then Enter.
+    void chooseFromGameMenu(int downs, int subDowns = -1);
+
+private:
+    void keepScreenshot() const;
+
+    std::filesystem::path base_; // holds the play folder and the program's output
+    std::filesystem::path play_;
+    std::unique_ptr<ChildProcess> program_;
+    int clientLeft_ = 0;
+    int clientTop_ = 0;
+    ScreenArea emptySlot_;
+};
+
+// Menu "Игра", counted in Down presses from the opened menu.
+namespace game_menu {
+inline constexpr int New = 1;          // "Новая"
+inline constexpr int Level = 2;        // "Тип игры", then Легкая 0, Средняя 1, Сложная 2
+inline constexpr int FieldColour = 3;  // "Выбор цвета поля" (the separator is skipped)
+inline constexpr int CardBack = 4;     // "Выбор рубашки"
+inline constexpr int Records = 5;      // "Рекорды"
+} // namespace game_menu
+
+inline const std::string mainWindowTitle = "Найди две одинаковые картинки!";
+
+} // namespace lumora::window

@@ -1,0 +1,329 @@
+// The virtual display: Xvfb started on a free display number, read with XGetImage, driven with
+// XTest.
+#include "x_server.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <tuple>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+
+namespace lumora::window {
+
+namespace {
+
+// Xvfb writes its display number to this descriptor once it accepts connections.
+std::string readDisplayNumber(int fd)
+{
+    std::string number;
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 30000) <= 0)
+            throw std::runtime_error("Xvfb did not start");
+        char c = 0;
+        if (::read(fd, &c, 1) != 1)
+            throw std::runtime_error("Xvfb ended before it started");
+        if (c == '\n')
+            return number;
+        number += c;
+    }
+}
+
+std::vector<std::uint32_t> codePoints(const std::string& utf8)
+{
+    std::vector<std::uint32_t> points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (int k = 1; k < length; ++k)
+            point = (point << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
+        points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+// Windows come and go while the test looks at them: a request about one that has just gone
+// fails, and the answer is simply left out rather than ending the test.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
+std::string describe(const Rgb& colour)
+{
+    return "(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
+           std::to_string(colour.blue) + ")";
+}
+
+int ScreenArea::count(const Rgb& colour) const
+{
+    int n = 0;
+    for (const Rgb& pixel : pixels)
+        n += pixel == colour ? 1 : 0;
+    return n;
+}
+
+void PrintTo(const ScreenArea& area, std::ostream* out)
+{
+    std::map<std::uint32_t, int> counts;
+    for (const Rgb& pixel : area.pixels)
+        ++counts[static_cast<std::uint32_t>(pixel.red << 16 | pixel.green << 8 | pixel.blue)];
+    std::uint32_t commonest = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most)
+            std::tie(commonest, most) = std::tie(colour, n);
+    *out << area.width << "x" << area.height << " at (" << area.left << ", " << area.top
+         << "), " << counts.size() << " colours, mostly "
+         << describe({static_cast<int>(commonest >> 16), static_cast<int>((commonest >> 8) & 0xFF),
+                      static_cast<int>(commonest & 0xFF)})
+         << " (" << most << " pixels)";
+}
+
+XServer::XServer()
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    ChildProcess::Options options;
+    options.keepOpen = {pipe[1]};
+    xvfb_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp", "-noreset"},
+        options);
+    ::close(pipe[1]);
+    try {
+        name_ = ":" + readDisplayNumber(pipe[0]);
+    } catch (...) {
+        ::close(pipe[0]);
+        throw;
+    }
+    ::close(pipe[0]);
+    XSetErrorHandler(ignoreErrors);
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_)
+        throw std::runtime_error("cannot connect to Xvfb at " + name_);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
+        throw std::runtime_error("Xvfb has no XTest");
+}
+
+XServer::~XServer()
+{
+    if (display_)
+        XCloseDisplay(display_);
+    xvfb_.reset();
+}
+
+void XServer::sync() const { XSync(display_, False); }
+
+ScreenArea XServer::read(int left, int top, int width, int height) const
+{
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top,
+                              static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("XGetImage failed");
+    ScreenArea area{left, top, width, height, {}};
+    area.pixels.reserve(static_cast<std::size_t>(width * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long value = XGetPixel(image, x, y);
+            area.pixels.push_back({static_cast<int>((value >> 16) & 0xFF),
+                                   static_cast<int>((value >> 8) & 0xFF),
+                                   static_cast<int>(value & 0xFF)});
+        }
+    }
+    XDestroyImage(image);
+    return area;
+}
+
+Rgb XServer::pixel(int x, int y) const { return read(x, y, 1, 1).at(0, 0); }
+
+std::vector<TopWindow> XServer::windows() const
+{
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<TopWindow> found;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+        return found;
+    const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
+            continue;
+        TopWindow window{children[i], {}, attributes.x, attributes.y, attributes.width,
+                         attributes.height, attributes.override_redirect != 0};
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, children[i], netName, 0, 1024, False, utf8, &type,
+                               &format, &items, &after, &data) == Success && data) {
+            window.title.assign(reinterpret_cast<char*>(data), items);
+            XFree(data);
+        }
+        found.push_back(window);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+std::optional<TopWindow> XServer::window(const std::string& title) const
+{
+    for (const TopWindow& window : windows())
+        if (!window.overrideRedirect && window.title == title)
+            return window;
+    return std::nullopt;
+}
+
+void XServer::moveTo(int x, int y)
+{
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    sync();
+}
+
+void XServer::click(int x, int y)
+{
+    moveTo(x, y);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    sync();
+}
+
+void XServer::doubleClick(int x, int y)
+{
+    moveTo(x, y);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    }
+    sync();
+}
+
+void XServer::key(const std::string& keysymName, const std::string& modifierName)
+{
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName.c_str()));
+    if (code == 0)
+        throw std::runtime_error("no key for " + keysymName);
+    KeyCode modifier = 0;
+    if (!modifierName.empty())
+        modifier = XKeysymToKeycode(display_, XStringToKeysym(modifierName.c_str()));
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    if (modifier)
+        XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
+    sync();
+}
+
+// Every character goes on a key of its own that the keyboard map leaves empty, the same on all
+// shift levels, so Cyrillic letters type on a US keyboard map the way an input method would.
+void XServer::type(const std::string& utf8)
+{
+    int low = 0, high = 0;
+    XDisplayKeycodes(display_, &low, &high);
+    int perKey = 0;
+    KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(low), high - low + 1, &perKey);
+    std::vector<KeyCode> spare;
+    for (int code = high; code >= low; --code) {
+        bool empty = true;
+        for (int level = 0; level < perKey; ++level)
+            empty = empty && map[(code - low) * perKey + level] == NoSymbol;
+        if (empty)
+            spare.push_back(static_cast<KeyCode>(code));
+    }
+    XFree(map);
+
+    std::map<std::uint32_t, KeyCode> keys;
+    for (std::uint32_t point : codePoints(utf8)) {
+        if (keys.count(point))
+            continue;
+        if (keys.size() == spare.size())
+            throw std::runtime_error("too many different characters to type");
+        const KeyCode code = spare[keys.size()];
+        const KeySym symbol = point < 0x100 ? point : 0x01000000 | point;
+        std::vector<KeySym> levels(static_cast<std::size_t>(perKey), symbol);
+        XChangeKeyboardMapping(display_, code, perKey, levels.data(), 1);
+        keys[point] = code;
+    }
+    sync();
+    // The client reloads its keyboard map on the mapping notice, before the keys that follow.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (std::uint32_t point : codePoints(utf8)) {
+        XTestFakeKeyEvent(display_, keys[point], True, CurrentTime);
+        XTestFakeKeyEvent(display_, keys[point], False, CurrentTime);
+        sync();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void XServer::closeWindow(const TopWindow& window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.id;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window.id, False, NoEventMask, &event);
+    sync();
+}
+
+std::optional<std::string> XServer::clipboard()
+{
+    const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    const Atom into = XInternAtom(display_, "LUMORA_TEST_CLIPBOARD", False);
+    const ::Window requester =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display_, clipboard, utf8, into, requester, CurrentTime);
+    sync();
+    XEvent event{};
+    const bool answered = waitUntil(
+        [&] { return XCheckTypedWindowEvent(display_, requester, SelectionNotify, &event) != 0; },
+        std::chrono::seconds(5));
+    std::optional<std::string> text;
+    if (answered && event.xselection.property != None) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, requester, into, 0, 65536, True, AnyPropertyType, &type,
+                               &format, &items, &after, &data) == Success && data) {
+            text = std::string(reinterpret_cast<char*>(data), items);
+            XFree(data);
+        }
+    }
+    XDestroyWindow(display_, requester);
+    sync();
+    return text;
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound)
+{
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace lumora::window

@@ -1,0 +1,99 @@
+// A virtual X display of its own for one test: Xvfb at 1024 × 768 × 24 without a window manager,
+// with the test's connection to it for reading the screen and sending real input through XTest.
+#pragma once
+
+#include "child_process.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct _XDisplay; // Xlib's display; its header stays out of the tests, whose names it would take
+
+namespace lumora::window {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+std::string describe(const Rgb& colour);
+
+// A rectangle of the screen as it was read, one colour per pixel, row by row.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+    Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    int count(const Rgb& colour) const;
+    // The same picture, wherever on the screen it was read.
+    friend bool operator==(const ScreenArea& a, const ScreenArea& b)
+    {
+        return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+    }
+};
+
+// For GoogleTest's messages: where, and the commonest colour, not the bytes.
+void PrintTo(const ScreenArea& area, std::ostream* out);
+
+// A top-level window as the X server sees it.
+struct TopWindow {
+    unsigned long id = 0; // the X window
+    std::string title; // UTF-8
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool overrideRedirect = false; // menus and tooltips
+};
+
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    const std::string& name() const { return name_; } // ":N", for DISPLAY
+
+    // Reading the screen.
+    ScreenArea read(int left, int top, int width, int height) const;
+    Rgb pixel(int x, int y) const;
+    // The mapped top-level windows, bottom to top.
+    std::vector<TopWindow> windows() const;
+    std::optional<TopWindow> window(const std::string& title) const;
+
+    // Input, as a player gives it.
+    void moveTo(int x, int y);
+    void click(int x, int y);
+    void doubleClick(int x, int y);
+    void key(const std::string& keysymName, const std::string& modifierName = {});
+    void type(const std::string& utf8);
+    // Asks a window to close, as its close box would under a window manager.
+    void closeWindow(const TopWindow& window);
+    // The text of the clipboard (UTF-8), or nothing when nobody owns it.
+    std::optional<std::string> clipboard();
+
+private:
+    void sync() const;
+
+    std::unique_ptr<ChildProcess> xvfb_;
+    std::string name_;
+    _XDisplay* display_ = nullptr;
+};
+
+// Polls until the condition holds; false when it has not held within the bound. The bound only
+// keeps a broken program from hanging the test; it says nothing about speed.
+bool waitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds bound = std::chrono::seconds(20));
+
+} // namespace lumora::window

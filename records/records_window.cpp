@@ -2,6 +2,7 @@
 #include "records/records_window.h"
 
 #include "app/lumora.h"
+#include "board/files.h"
 #include "records/cp1251.h"
 #include "records/records_files.h"
 
@@ -59,6 +60,10 @@ void FormClose(Lumora& app)
         // A field never read since start-up holds nothing of the player's: the file it failed
         // to load from stays as it is.
         if (!field.touched && recordsFileExists(path))
+            return;
+        // A file that already holds exactly these bytes would come out of the save the same:
+        // leaving it spares a flush to disk per file, which the player would wait for.
+        if (readWholeFile(path) == field.stored)
             return;
         saveRecordsFile(path, field.stored);
     };

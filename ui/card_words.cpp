@@ -7,9 +7,9 @@ namespace lumora::ui {
 
 QString facePictureName(int pairNumber)
 {
-    // Pair k shows face picture k; keep these in step with what the pictures show.
+    // Pair k shows pictures\<k + 1>; keep these in step with what tools/draw_pictures draws.
     static const std::array<const char*, PairCount> names{
-        "солнце", "луна", "звезда", "цветок", "сердце", "рыбка", "гриб", "капля",
+        "звезда", "сердце", "луна", "капля", "листок", "солнце", "колокольчик", "рыбка",
     };
     if (pairNumber < 1 || pairNumber > PairCount)
         return {};

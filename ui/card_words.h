@@ -10,7 +10,7 @@
 
 namespace lumora::ui {
 
-// The face picture of pair 1..8, by name ("солнце"); the one table of these names.
+// The face picture of pair 1..8, by name ("звезда"); the one table of these names.
 QString facePictureName(int pairNumber);
 
 // The layer a player sees of card set 1..16 (the topmost visible one), or nothing when the card

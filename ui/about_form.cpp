@@ -3,6 +3,7 @@
 
 #include "board/colours.h"
 #include "dialogs/about.h"
+#include "ui/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 
@@ -72,6 +73,7 @@ public:
         });
         place(contact, model_.Label3, "Label3", pixelFont(16, QFont::Bold), colours::windowText);
         contact->setCursor(Qt::PointingHandCursor);
+        describe(*contact, "Написать автору", "Открывает почтовую программу");
         contact->setToolTip(QString::fromUtf8(ContactHint));
         place(new QLabel(text(model_.Label2), this), model_.Label2, "Label2",
               pixelFont(16, QFont::Bold), colours::windowText);

@@ -4,6 +4,7 @@
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "dialogs/chooser.h"
+#include "ui/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 
@@ -21,7 +22,11 @@ const Label hint{16, 160, true, "Выбор рубашки - двойным кл
 
 class ChooserForm final : public FormWidget {
 public:
-    explicit ChooserForm(QtPlatform& platform) : FormWidget(platform, frame) {}
+    explicit ChooserForm(QtPlatform& platform) : FormWidget(platform, frame)
+    {
+        describe(*this, "Выбор рубашки",
+                 "Шесть рубашек в два ряда по три; двойной щелчок по рубашке выбирает её");
+    }
 
     void syncFromModel() override { update(); }
 

@@ -3,6 +3,7 @@
 
 #include "board/colours.h"
 #include "dialogs/help_text.h"
+#include "ui/accessibility.h"
 #include "ui/drawing.h"
 
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@ public:
         auto* memo = new QPlainTextEdit(this);
         memo->setObjectName(QStringLiteral("Memo1"));
         memo->setGeometry(8, 8, 369, 289);
+        describe(*memo, "Правила игры");
         memo->setFrameStyle(QFrame::NoFrame);
         memo->setFont(pixelFont(12));
         QPalette palette = memo->palette();

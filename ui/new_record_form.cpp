@@ -4,6 +4,7 @@
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "records/new_record.h"
+#include "ui/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 
@@ -47,6 +48,8 @@ public:
         edit_ = new NameEdit(this);
         edit_->setObjectName(QStringLiteral("Edit1"));
         edit_->setGeometry(24, 48, 225, 24);
+        prompt->setBuddy(edit_);
+        describe(*edit_, "Ваше имя");
         edit_->setFont(pixelFont(13, QFont::Bold));
         edit_->setText(QString::fromStdString(platform.app().form5.Edit1));
         connect(edit_, &QLineEdit::textChanged, this, [&platform](const QString& text) {

@@ -3,6 +3,7 @@
 
 #include "app/lumora.h"
 #include "board/colours.h"
+#include "ui/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 
@@ -59,6 +60,7 @@ public:
         auto* group = new QGroupBox(this);
         group->setObjectName(QStringLiteral("GroupBox1"));
         group->setGeometry(8, 24, 297, 257);
+        describe(*group, "Таблица рекордов", "Десять лучших результатов: имя и очки");
         paintSkyBlue(group);
         const RecordsWindow& table = platform.app().form3;
         // Rank r: name label Label<12 + r>, score label Label<2 + r>.

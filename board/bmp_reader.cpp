@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace lumora {
 namespace {
@@ -226,33 +227,51 @@ void readUncompressed(std::string_view file, const Layout& layout, Bitmap& bitma
 
     const std::array<std::uint32_t, 256> palette = readPalette(file, layout);
     const Masks masks = masksOf(layout);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    const auto width = static_cast<std::size_t>(bitmap.width);
     for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint64_t fileRow =
-            layout.topDown ? static_cast<std::uint64_t>(y) : layout.height - 1 - static_cast<std::uint64_t>(y);
-        const std::uint64_t row = layout.pixelStart + fileRow * stride;
-        std::uint32_t* out = &bitmap.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(bitmap.width)];
-        for (std::uint64_t x = 0; x < static_cast<std::uint64_t>(bitmap.width); ++x) {
-            switch (layout.bitsPerPixel) {
-            case 1:
-                out[x] = palette[byteAt(file, row + x / 8) >> (7 - x % 8) & 1];
-                break;
-            case 4:
-                out[x] = palette[byteAt(file, row + x / 2) >> (x % 2 == 0 ? 4 : 0) & 0xF];
-                break;
-            case 8:
-                out[x] = palette[byteAt(file, row + x)];
-                break;
-            case 16:
-                out[x] = masks.colourOf(u16At(file, row + 2 * x));
-                break;
-            case 24:
-                out[x] = rgb(byteAt(file, row + 3 * x + 2), byteAt(file, row + 3 * x + 1),
-                             byteAt(file, row + 3 * x));
-                break;
-            default:
-                out[x] = masks.colourOf(u32At(file, row + 4 * x));
-                break;
+        const std::uint64_t fileRow = layout.topDown ? static_cast<std::uint64_t>(y)
+                                                     : layout.height - 1 - static_cast<std::uint64_t>(y);
+        const unsigned char* in = bytes + layout.pixelStart + fileRow * stride;
+        std::uint32_t* out = &bitmap.pixels[static_cast<std::size_t>(y) * width];
+        switch (layout.bitsPerPixel) {
+        case 1:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = palette[in[x / 8] >> (7 - x % 8) & 1];
+            break;
+        case 4:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = palette[in[x / 2] >> (x % 2 == 0 ? 4 : 0) & 0xF];
+            break;
+        case 8:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = palette[in[x]];
+            break;
+        case 16:
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = masks.colourOf(std::uint32_t{in[2 * x]} | std::uint32_t{in[2 * x + 1]} << 8);
+            break;
+        case 24: {
+            std::size_t x = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Four bytes at a time (blue, green, red and the next blue) hold 0x..RRGGBB;
+                // the row's last pixel is left to the loop below, so nothing past the data is
+                // read.
+                for (; x + 1 < width; ++x, in += 3) {
+                    std::uint32_t pixel;
+                    std::memcpy(&pixel, in, sizeof pixel);
+                    out[x] = Black | pixel;
+                }
             }
+            for (; x < width; ++x, in += 3)
+                out[x] = rgb(in[2], in[1], in[0]);
+            break;
+        }
+        default:
+            for (std::size_t x = 0; x < width; ++x, in += 4)
+                out[x] = masks.colourOf(std::uint32_t{in[0]} | std::uint32_t{in[1]} << 8 |
+                                        std::uint32_t{in[2]} << 16 | std::uint32_t{in[3]} << 24);
+            break;
         }
     }
 }

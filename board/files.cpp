@@ -26,8 +26,10 @@ std::optional<std::string> readWholeFile(std::string_view path)
         ::close(fd);
         return std::nullopt;
     }
+    // One byte more than the file holds, so that the read that finds the end needs no larger
+    // buffer (growing would copy the whole file and keep twice its size allocated).
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(status.st_size));
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size())

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
+// The input controller's end-of-input flag, reset after skipping the rows of an ended scan.
+#include <jpegint.h>
 
 namespace lumora {
 namespace {
@@ -23,13 +26,23 @@ namespace {
 // memory ("Backing store not supported"). A 24-megapixel progressive photo fits.
 constexpr long MaxDecoderMemory = 256L << 20;
 
+// Each scan of a multi-scan file goes over every block of the components it holds. A file
+// whose scans would visit more blocks than this (a progressive 24-megapixel photograph visits
+// about 3 million) is taken for damaged, as one with an impossible progression is: its
+// picture could not be drawn in reasonable time anyway.
+constexpr long MaxBlockVisits = 4L << 20;
+
 // Rows skipped per call while reading past the drawable part, between checks for the end of
-// the data.
-constexpr JDIMENSION SkipStretch = 256;
+// the scan's data.
+constexpr JDIMENSION SkipStretch = 64;
 
 // Error manager whose error_exit jumps back to the caller of libjpeg; warnings are ignored.
+// Its progress monitor stops a file with too many scans.
 struct ErrorTrap {
-    jpeg_error_mgr manager;
+    jpeg_error_mgr manager; // first, so that libjpeg's pointer to it leads to the trap
+    jpeg_progress_mgr progress;
+    int scansCounted;
+    long blockVisits;
     std::jmp_buf jump;
 };
 
@@ -40,16 +53,38 @@ void leaveLibjpeg(j_common_ptr common)
 void ignoreMessage(j_common_ptr, int) {}
 void ignoreOutput(j_common_ptr) {}
 
+// Called by libjpeg as it reads a multi-scan file's data (and for every row it puts out).
+void limitScans(j_common_ptr common)
+{
+    auto* decoder = reinterpret_cast<j_decompress_ptr>(common);
+    auto* trap = reinterpret_cast<ErrorTrap*>(common->err);
+    if (decoder->input_scan_number <= trap->scansCounted || !jpeg_has_multiple_scans(decoder))
+        return;
+    trap->scansCounted = decoder->input_scan_number;
+    for (int c = 0; c < decoder->comps_in_scan; ++c)
+        trap->blockVisits += static_cast<long>(decoder->cur_comp_info[c]->width_in_blocks) *
+                             static_cast<long>(decoder->cur_comp_info[c]->height_in_blocks);
+    if (trap->blockVisits > MaxBlockVisits)
+        ERREXIT(common, JERR_BAD_PROGRESSION);
+}
+
 void trapErrors(jpeg_decompress_struct& decoder, ErrorTrap& trap)
 {
     decoder.err = jpeg_std_error(&trap.manager);
     trap.manager.error_exit = leaveLibjpeg;
     trap.manager.emit_message = ignoreMessage;
     trap.manager.output_message = ignoreOutput;
+    trap.progress.progress_monitor = limitScans;
+    trap.scansCounted = 0;
+    trap.blockVisits = 0;
 }
 
-void readFrom(jpeg_decompress_struct& decoder, const std::string& file)
+// Creates the decompressor (which clears all but the error manager) to read from memory.
+void createReading(jpeg_decompress_struct& decoder, ErrorTrap& trap, const std::string& file)
 {
+    jpeg_create_decompress(&decoder);
+    decoder.progress = &trap.progress;
+    decoder.mem->max_memory_to_use = MaxDecoderMemory;
     jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(file.data()),
                  static_cast<unsigned long>(file.size()));
 }
@@ -64,8 +99,7 @@ int readHeader(const std::string& file, int* width, int* height)
         jpeg_destroy_decompress(&decoder);
         return trap.manager.msg_code;
     }
-    jpeg_create_decompress(&decoder);
-    readFrom(decoder, file);
+    createReading(decoder, trap, file);
     jpeg_read_header(&decoder, TRUE);
     *width = static_cast<int>(decoder.image_width);
     *height = static_cast<int>(decoder.image_height);
@@ -99,18 +133,36 @@ struct Decoding {
     int rowsDone;
 };
 
-// After the drawable rows: the rest of the data is still read, as a full decoding would, so
-// that damaged data anywhere fails the same way, but the rows are only entropy-decoded
-// (skipped), save the last, which libjpeg reads to end the scan. When the data has already
-// ended (libjpeg met the end-of-image mark, real or supplied for a cut file), nothing can fail
-// any more and the rest is skipped at once; so is a multi-scan file, whose data libjpeg read
-// whole when decoding started.
+// Whether the entropy decoder of a one-scan file has stopped for good: it met a marker (the
+// end of the image, real or supplied for a cut file, or damage) that no restart will take it
+// past, so every remaining row decodes from no data and only the markers after the scan still
+// matter. With restarts, a restart marker or a marker below the frame markers (0xC0) makes
+// libjpeg search on, so those do not stop it.
+bool scanDataEnded(const jpeg_decompress_struct& decoder)
+{
+    const int marker = decoder.unread_marker;
+    if (marker == 0)
+        return false;
+    if (decoder.restart_interval == 0)
+        return true;
+    return marker >= 0xC0 && !(marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7);
+}
+
+// After the drawable rows, the rest of the data is still read, as a whole decoding would read
+// it, so that damage anywhere fails the same way; but those rows are only entropy-decoded
+// (skipped), stretch by stretch, and the last one read to end the scan. A multi-scan file was
+// read whole when decoding started, so its rows are skipped at once. So are the rows of a
+// scan whose data has ended; libjpeg then takes that for the end of the input, so it is told
+// that the end has not been read yet, and finishing reads the markers after the scan just as
+// after a whole decoding.
 void readPastDrawableRows(jpeg_decompress_struct& decoder, JSAMPARRAY row)
 {
-    const bool dataRead = jpeg_has_multiple_scans(&decoder);
+    const bool multiScan = jpeg_has_multiple_scans(&decoder);
     while (decoder.output_height - decoder.output_scanline > 1) {
-        if (dataRead || decoder.unread_marker == JPEG_EOI) {
+        if (multiScan || scanDataEnded(decoder)) {
             jpeg_skip_scanlines(&decoder, decoder.output_height - decoder.output_scanline);
+            if (!multiScan)
+                decoder.inputctl->eoi_reached = FALSE;
             return;
         }
         jpeg_skip_scanlines(&decoder, std::min<JDIMENSION>(
@@ -131,9 +183,7 @@ int decode(const std::string& file, Decoding* decoding)
         jpeg_destroy_decompress(&decoder);
         return trap.manager.msg_code;
     }
-    jpeg_create_decompress(&decoder);
-    decoder.mem->max_memory_to_use = MaxDecoderMemory;
-    readFrom(decoder, file);
+    createReading(decoder, trap, file);
     jpeg_read_header(&decoder, TRUE);
     const bool cmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
     // Bytes blue, green, red, alpha are 0xAARRGGBB on a little-endian machine.

@@ -70,6 +70,22 @@ void writeBitmaps(const std::filesystem::path& folder)
         large.palette.push_back(i * 0x010203u & 0xFFFFFF);
     large.pixels = packRows(70, 66, 8, [](int x, int y) { return static_cast<std::uint32_t>(x ^ y); });
     save(folder / "larger-than-a-card.bmp", large.write());
+    // Declares 100000 × 100000 over a few bytes.
+    save(folder / "huge-header.bmp", BmpFile{.width = 100000, .height = 100000, .pixels = "abcdef"}.write());
+}
+
+// The same JPEG declaring another size in its frame header: what is never drawn of a huge
+// picture must cost little, whatever its data.
+std::string resized(std::string jpeg, int width, int height)
+{
+    std::size_t frame = jpeg.find("\xFF\xC0");
+    if (frame == std::string::npos)
+        frame = jpeg.find("\xFF\xC2");
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height & 0xFF);
+    jpeg[frame + 7] = static_cast<char>(width >> 8);
+    jpeg[frame + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
 }
 
 std::vector<std::uint8_t> samples(int width, int height, int components)
@@ -90,6 +106,8 @@ void writeJpegs(const std::filesystem::path& folder)
     save(folder / "cmyk.jpg", encodeJpeg(16, 16, 4, JCS_CMYK, samples(16, 16, 4), false, 75));
     save(folder / "larger-than-a-card.jpg", encodeJpeg(80, 72, 3, JCS_RGB, samples(80, 72, 3), false, 30));
     save(folder / "larger-progressive.jpg", encodeJpeg(72, 80, 1, JCS_GRAYSCALE, samples(72, 80, 1), true, 30));
+    save(folder / "huge-header.jpg", resized(encodeJpeg(24, 16, 3, JCS_RGB, samples(24, 16, 3), false, 75), 65500, 65500));
+    save(folder / "huge-progressive.jpg", resized(encodeJpeg(24, 16, 1, JCS_GRAYSCALE, samples(24, 16, 1), true, 75), 1000, 800));
 }
 
 } // namespace

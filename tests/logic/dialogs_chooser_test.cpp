@@ -3,17 +3,42 @@
 #include "app/menu.h"
 #include "dialogs/chooser.h"
 #include "game/commands.h"
-#include "logic/dialogs_test_folder.h"
+#include "logic/picture_files.h"
 #include "support/fake_platform.h"
+#include "support/play_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace lumora {
 namespace {
 
-using testing::backWidth;
-using testing::BackPictureFolder;
 using testing::FakeProgram;
+using testing::PlayFolder;
+
+// Writes a plain grey JPEG of the given size under a program path.
+void writeJpeg(const PlayFolder& folder, const std::string& path, int width, int height)
+{
+    const std::vector<std::uint8_t> grey(static_cast<std::size_t>(width * height), 0x90);
+    folder.write(path, testing::encodeJpeg(width, height, 1, JCS_GRAYSCALE, grey, false));
+}
+
+// The natural width of card back n's picture in a fresh folder.
+constexpr int backWidth(int backNumber) { return 40 + backNumber; }
+
+// A copy of data/ with card back n a JPEG backWidth(n) pixels wide, so that the width of an
+// image's picture tells which back it holds.
+class BackWidthFolder : public PlayFolder {
+public:
+    BackWidthFolder()
+    {
+        for (int n = 1; n <= BackCount; ++n)
+            writeJpeg(*this, backPicturePath(n), backWidth(n), 64);
+    }
+};
 
 // The natural width of an image's picture; 0 for an empty image.
 int pictureWidth(const Image& image) { return image.picture ? image.picture->naturalWidth() : 0; }
@@ -46,7 +71,7 @@ protected:
     Lumora& app() { return program.app; }
     const std::vector<std::string>& errors() { return program.platform.errors; }
 
-    BackPictureFolder folder;
+    BackWidthFolder folder;
     FakeProgram program;
 };
 
@@ -74,7 +99,7 @@ TEST_F(Chooser, reloadsTheSixPreviewsEachTimeItIsShown)
         EXPECT_EQ(pictureWidth(app().form6.preview(n)), backWidth(n)) << n;
 
     // A file changed between two showings is read again, though its preview holds a picture.
-    folder.writeJpeg(backPicturePath(5), 33, 64);
+    writeJpeg(folder, backPicturePath(5), 33, 64);
     form1::N14Click(app());
     EXPECT_EQ(pictureWidth(app().form6.preview(5)), 33);
     EXPECT_EQ(pictureWidth(app().form6.preview(6)), backWidth(6));
@@ -194,8 +219,8 @@ TEST_F(Chooser, laterDealsUseTheChosenBack)
 TEST_F(Chooser, missingPreviewIsReportedOnceAndTheChooserStillOpens)
 {
     form1::N14Click(app()); // every preview holds its picture
-    folder.writeJpeg(backPicturePath(6), 20, 64);
-    folder.writeJpeg(backPicturePath(2), 21, 64);
+    writeJpeg(folder, backPicturePath(6), 20, 64);
+    writeJpeg(folder, backPicturePath(2), 21, 64);
     folder.remove(backPicturePath(4));
     bool playerSawTheChooser = false;
     program.platform.player[FormId::Form6] = [&] { playerSawTheChooser = true; };

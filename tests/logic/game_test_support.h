@@ -4,8 +4,8 @@
 
 #include "app/lumora.h"
 #include "game/commands.h"
-#include "logic/game_play_folder.h"
 #include "support/fake_platform.h"
+#include "support/play_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ protected:
         return main.Timer1.enabled && app.dispatch([&] { form1::Timer1Timer(app); });
     }
 
-    GamePlayFolder folder;
+    PlayFolder folder; // a copy of data/
     FakeProgram program;
     Lumora& app = program.app;
     MainWindow& main = program.app.form1;

@@ -2,10 +2,10 @@
 // conditions, the insertion at a rank and the nesting New-record → Records window.
 #include "app/lumora.h"
 #include "app/menu.h"
+#include "logic/records_folder.h"
 #include "records/cp1251.h"
 #include "records/record_check.h"
 #include "records/records_files.h"
-#include "records_test_folder.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

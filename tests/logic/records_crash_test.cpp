@@ -3,8 +3,8 @@
 #include "app/lumora.h"
 #include "board/failure.h"
 #include "board/files.h"
+#include "logic/records_folder.h"
 #include "records/records_files.h"
-#include "records_test_folder.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>

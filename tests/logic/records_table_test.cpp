@@ -3,10 +3,10 @@
 // table in memory and the unwritten files as they were.
 #include "app/lumora.h"
 #include "app/menu.h"
+#include "logic/records_folder.h"
 #include "records/cp1251.h"
 #include "records/record_check.h"
 #include "records/records_files.h"
-#include "records_test_folder.h"
 #include "support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,12 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 namespace lumora {
 namespace {
 
 using testing::FakeProgram;
+using testing::PlayFolder;
 using testing::RecordsFolder;
 
 const std::array<std::string, 10> installedNames = {
@@ -139,11 +139,7 @@ TEST(RecordsWindow, showsRankOneOnTopNamesLeftAndScoresRight)
 // The shipped table is what a first run loads: ten names and decimal scores, best first.
 TEST(InstalledRecords, holdTenNamesAndNonIncreasingScores)
 {
-    const std::filesystem::path data = LUMORA_DATA_DIR;
-    RecordsFolder folder;
-    std::filesystem::copy(data / "source", folder.source,
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    PlayFolder folder; // a copy of data/
     FakeProgram program;
     program.app.startUp();
     ASSERT_EQ(program.platform.errors, std::vector<std::string>{});
@@ -169,7 +165,7 @@ TEST(RecordsStartUp, stopsAtAMissingFileAndTheNextSaveLeavesUnreadFilesAlone)
 {
     RecordsFolder folder;
     folder.writeTable(installedNames, installedScores);
-    std::filesystem::remove(folder.source / "3.txt");
+    folder.remove("source\\3.txt");
     folder.write(scoreFilePath(5), "2500\n");
 
     FakeProgram program;
@@ -205,7 +201,7 @@ TEST(RecordsStartUp, stopsAtAMissingFileAndTheNextSaveLeavesUnreadFilesAlone)
 TEST(RecordsStartUp, withoutASourceFolderReportsTheFirstFileBothWays)
 {
     RecordsFolder folder;
-    std::filesystem::remove(folder.source);
+    folder.remove("source");
     FakeProgram program;
     program.app.startUp();
     form1::BitBtn4Click(program.app);
@@ -229,9 +225,8 @@ TEST(RecordsSave, thatFailsKeepsTheTableAndTheUnwrittenFiles)
     RecordsWindow& table = program.app.form3;
     for (int rank = 1; rank <= RecordCount; ++rank)
         table.score(rank).setStored(std::to_string(rank));
-    std::filesystem::remove(folder.source / "22.txt");
-    std::filesystem::create_directory(folder.source / "22.txt");
-    std::ofstream(folder.source / "22.txt" / "keep") << "x"; // a folder that is not empty
+    folder.remove("source\\22.txt");
+    folder.write("source\\22.txt\\keep", "x"); // a folder that is not empty in its place
     program.app.form1.Label5.text = "Ваш результат: 100";
 
     form1::BitBtn4Click(program.app);
@@ -246,7 +241,7 @@ TEST(RecordsSave, thatFailsKeepsTheTableAndTheUnwrittenFiles)
     EXPECT_EQ(table.score(3).stored, "3");
     EXPECT_EQ(folder.strayEntries(), 0u); // no temporary file left behind
 
-    std::filesystem::remove_all(folder.source / "22.txt");
+    std::filesystem::remove_all(folder.path("source\\22.txt"));
     form1::BitBtn4Click(program.app);
     program.platform.close(FormId::Form3);
     EXPECT_EQ(program.platform.errors.size(), 1u);
@@ -259,7 +254,7 @@ TEST(RecordsSave, keepsTheFilePermissions)
 {
     RecordsFolder folder;
     folder.writeTable(installedNames, installedScores);
-    const auto file = folder.source / "11.txt";
+    const auto file = folder.path("source\\11.txt");
     std::filesystem::permissions(file, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::owner_write |
                                            std::filesystem::perms::group_read);

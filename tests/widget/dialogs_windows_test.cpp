@@ -1,16 +1,19 @@
 // The chooser, Help and About windows as the player meets them: previews at their places,
 // reloaded on each showing and chosen by a double-click; the help text line for line; the
 // About labels with the contact line's cursor, hint and mail link.
-#include "dialogs_program.h"
+#include "running_game.h"
 
 #include "dialogs/about.h"
+#include "dialogs/chooser.h"
 #include "game/commands.h"
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -20,12 +23,45 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace lumora {
 namespace {
 
-using testing::backColour;
-using testing::DialogsProgram;
-using testing::near;
+using testing::PlayFolder;
+using testing::RunningGame;
+
+// The colour of card back n's picture in a fresh folder.
+QColor backColour(int backNumber)
+{
+    static const QColor colours[BackCount] = {{200, 40, 40},  {40, 160, 40}, {40, 40, 200},
+                                              {220, 200, 40}, {40, 200, 200}, {160, 40, 160}};
+    return colours[backNumber - 1];
+}
+
+// Whether two colours differ by at most `tolerance` in each channel (JPEG is lossy).
+bool near(const QColor& a, const QColor& b, int tolerance = 12)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Writes card back n as a plain 64 x 64 picture of the given colour.
+void writeBack(const PlayFolder& folder, int backNumber, const QColor& colour)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(colour);
+    folder.makeFolder("pictures\\1");
+    const QString file = QString::fromStdString(folder.path(backPicturePath(backNumber)).string());
+    ASSERT_TRUE(picture.save(file, "JPG", 95)) << backNumber;
+}
+
+// Six card backs of distinct colours, so that a pixel tells which back is drawn.
+void writeColouredBacks(const PlayFolder& folder)
+{
+    for (int n = 1; n <= BackCount; ++n)
+        writeBack(folder, n, backColour(n));
+}
 
 QPoint previewCentre(int backNumber)
 {
@@ -41,7 +77,7 @@ QImage shown(QWidget& window)
 
 TEST(ChooserWindow, drawsTheSixPreviewsAtTheirPlacesAndTheHintBelow)
 {
-    DialogsProgram program;
+    RunningGame program({}, writeColouredBacks);
     QWidget& chooser = program.form(FormId::Form6);
     const QImage screen = shown(chooser);
     ASSERT_EQ(screen.size(), QSize(247, 181));
@@ -69,30 +105,30 @@ TEST(ChooserWindow, drawsTheSixPreviewsAtTheirPlacesAndTheHintBelow)
     }
     EXPECT_GT(inkInside, 100);
     EXPECT_EQ(inkOutside, 0);
-    EXPECT_TRUE(program.errors.isEmpty());
+    EXPECT_TRUE(program.errors.texts.isEmpty());
 }
 
 TEST(ChooserWindow, reloadsThePreviewsEachTimeItIsShown)
 {
-    DialogsProgram program;
+    RunningGame program({}, writeColouredBacks);
     QWidget& chooser = program.form(FormId::Form6);
     shown(chooser);
     chooser.hide();
-    program.writeBack(2, Qt::white);
+    writeBack(program.folder, 2, Qt::white);
     const QImage screen = shown(chooser);
     EXPECT_TRUE(near(screen.pixelColor(previewCentre(2)), Qt::white));
     EXPECT_TRUE(near(screen.pixelColor(previewCentre(3)), backColour(3)));
-    EXPECT_TRUE(program.errors.isEmpty());
+    EXPECT_TRUE(program.errors.texts.isEmpty());
 }
 
 TEST(ChooserWindow, missingPreviewIsReportedOnceAndTheWindowOpens)
 {
-    DialogsProgram program;
-    program.removeBack(4);
+    RunningGame program({}, writeColouredBacks);
+    program.folder.remove(backPicturePath(4));
     QWidget& chooser = program.form(FormId::Form6);
     const QImage screen = shown(chooser);
     EXPECT_TRUE(chooser.isVisible());
-    EXPECT_EQ(program.errors, QStringList{QStringLiteral("Cannot open file pictures\\1\\4.jpg.")});
+    EXPECT_EQ(program.errors.texts, QStringList{QStringLiteral("Cannot open file pictures\\1\\4.jpg.")});
     EXPECT_TRUE(near(screen.pixelColor(previewCentre(3)), backColour(3)));
     for (int n = 4; n <= BackCount; ++n)
         EXPECT_EQ(screen.pixelColor(previewCentre(n)), QColor(166, 202, 240)) << n;
@@ -100,7 +136,7 @@ TEST(ChooserWindow, missingPreviewIsReportedOnceAndTheWindowOpens)
 
 TEST(ChooserWindow, onlyADoubleClickOnAPreviewChoosesIt)
 {
-    DialogsProgram program;
+    RunningGame program({}, writeColouredBacks);
     QWidget& chooser = program.form(FormId::Form6);
     shown(chooser);
     const std::string& current = program.app().form6.Label1.text;
@@ -127,7 +163,7 @@ TEST(ChooserWindow, onlyADoubleClickOnAPreviewChoosesIt)
         const QPoint centre(main.back(card).left + 32, main.back(card).top + 32);
         EXPECT_TRUE(near(board.pixelColor(centre), backColour(3))) << card;
     }
-    EXPECT_TRUE(program.errors.isEmpty());
+    EXPECT_TRUE(program.errors.texts.isEmpty());
 }
 
 // Typed here from the rules as the player reads them, trailing blanks included.
@@ -163,7 +199,7 @@ QPlainTextEdit& memoOf(QWidget& help)
 
 TEST(HelpWindow, showsTheNineteenLinesOfTheRules)
 {
-    DialogsProgram program;
+    RunningGame program;
     QWidget& help = program.form(FormId::Form4);
     QPlainTextEdit& memo = memoOf(help);
     ASSERT_EQ(memo.document()->blockCount(), 19);
@@ -176,7 +212,7 @@ TEST(HelpWindow, showsTheNineteenLinesOfTheRules)
 
 TEST(HelpWindow, memoIsFlatSkyBlueWrappedAndFitsWithoutScrolling)
 {
-    DialogsProgram program;
+    RunningGame program;
     QWidget& help = program.form(FormId::Form4);
     QPlainTextEdit& memo = memoOf(help);
     help.show();
@@ -193,7 +229,7 @@ TEST(HelpWindow, memoIsFlatSkyBlueWrappedAndFitsWithoutScrolling)
 
 TEST(HelpWindow, textCanBeSelectedAndCopiedButNotChanged)
 {
-    DialogsProgram program;
+    RunningGame program;
     QWidget& help = program.form(FormId::Form4);
     QPlainTextEdit& memo = memoOf(help);
     help.show();
@@ -229,7 +265,7 @@ struct AboutLabelCase {
 
 TEST(AboutWindow, labelsStandAtTheirPlacesInTheirFontsWithinTheWindow)
 {
-    DialogsProgram program;
+    RunningGame program;
     QWidget& about = program.form(FormId::Form2);
     about.show();
     const AboutLabelCase cases[] = {
@@ -264,7 +300,7 @@ TEST(AboutWindow, labelsStandAtTheirPlacesInTheirFontsWithinTheWindow)
 
 TEST(AboutWindow, clickOnTheContactLineOpensTheMailLinkOnly)
 {
-    DialogsProgram program;
+    RunningGame program;
     MailCatcher mail;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     QWidget& about = program.form(FormId::Form2);
@@ -276,7 +312,7 @@ TEST(AboutWindow, clickOnTheContactLineOpensTheMailLinkOnly)
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     EXPECT_EQ(mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:" LUMORA_CONTACT_ADDRESS))});
     EXPECT_TRUE(about.isVisible());
-    EXPECT_TRUE(program.errors.isEmpty());
+    EXPECT_TRUE(program.errors.texts.isEmpty());
 }
 
 } // namespace

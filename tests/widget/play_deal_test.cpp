@@ -7,7 +7,6 @@
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
@@ -19,28 +18,6 @@ namespace lumora {
 namespace {
 
 using testing::RunningGame;
-
-// While data/ does not ship every picture, plain stand-ins of distinct colours take the place
-// of those missing, so that the deal can load all fourteen.
-void addMissingPictures(const QString& folder)
-{
-    const char* const paths[] = {"pictures/1/1.jpg", "pictures/1/2.jpg", "pictures/1/3.jpg",
-                                 "pictures/1/4.jpg", "pictures/1/5.jpg", "pictures/1/6.jpg",
-                                 "pictures/2.jpg",   "pictures/3.bmp",   "pictures/4.bmp",
-                                 "pictures/5.bmp",   "pictures/6.bmp",   "pictures/7.bmp",
-                                 "pictures/8.bmp",   "pictures/9.bmp"};
-    int hue = 0;
-    for (const char* path : paths) {
-        const QString file = QDir(folder).filePath(QString::fromLatin1(path));
-        hue += 25;
-        if (QFile::exists(file))
-            continue;
-        QDir().mkpath(QFileInfo(file).path());
-        QImage picture(64, 64, QImage::Format_RGB32);
-        picture.fill(QColor::fromHsv(hue, 200, 220));
-        ASSERT_TRUE(picture.save(file)) << path;
-    }
-}
 
 class PlayDeal : public ::testing::Test {
 protected:
@@ -69,7 +46,6 @@ protected:
 
 TEST_F(PlayDeal, throughTheWindowWithAWrongPairTurningBackAfter400Milliseconds)
 {
-    addMissingPictures(game.folder.path());
     ui::MainForm& window = game.platform->mainForm();
     QTest::mouseClick(window.button1(), Qt::LeftButton);
     ASSERT_TRUE(game.errors.texts.isEmpty()) << game.errors.texts.join(" ").toStdString();

@@ -68,14 +68,8 @@ TEST(RecordsWindow, showsTheLoadedTableInItsLabels)
 {
     // A name that looks like markup and one with a line break, beside the shipped table.
     PlayFolder folder;
-    QFile markup(QStringLiteral("source/4.txt"));
-    ASSERT_TRUE(markup.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    markup.write("<b>Bold</b>");
-    markup.close();
-    QFile twoLines(QStringLiteral("source/5.txt"));
-    ASSERT_TRUE(twoLines.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    twoLines.write("Ann\nLee");
-    twoLines.close();
+    folder.write("source\\4.txt", "<b>Bold</b>");
+    folder.write("source\\5.txt", "Ann\nLee");
     testing::ErrorBoxCatcher errors;
     ui::QtPlatform platform;
     platform.start();

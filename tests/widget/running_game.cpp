@@ -4,33 +4,8 @@
 #include "ui/main_form.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 
 namespace lumora::testing {
-
-PlayFolder::PlayFolder(const QStringList& leaveOut) : previous_(QDir::currentPath())
-{
-    const QDir data(QStringLiteral(LUMORA_DATA_DIR));
-    QDirIterator files(data.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString source = files.next();
-        const QString relative = data.relativeFilePath(source);
-        const bool skipped = std::any_of(leaveOut.begin(), leaveOut.end(), [&](const QString& left) {
-            return relative == left || relative.startsWith(left + QLatin1Char('/'));
-        });
-        if (skipped)
-            continue;
-        const QString target = dir_.filePath(relative);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    QDir::setCurrent(dir_.path());
-}
-
-PlayFolder::~PlayFolder() { QDir::setCurrent(previous_); }
 
 ErrorBoxCatcher::ErrorBoxCatcher()
 {
@@ -63,9 +38,13 @@ void whenModalAppears(const std::function<void(QWidget*)>& action)
     poll->start();
 }
 
-RunningGame::RunningGame(const QStringList& leaveOut)
-    : folder(leaveOut), platform(std::make_unique<ui::QtPlatform>())
+RunningGame::RunningGame(const std::vector<std::string>& leaveOut,
+                         const std::function<void(const PlayFolder&)>& beforeStart)
+    : folder(PlayFolder::Start::WithData, leaveOut)
 {
+    if (beforeStart)
+        beforeStart(folder);
+    platform = std::make_unique<ui::QtPlatform>();
     platform->start();
 }
 

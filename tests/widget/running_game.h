@@ -2,30 +2,20 @@
 // windows started on the offscreen platform, and error boxes caught instead of waited on.
 #pragma once
 
+#include "support/play_folder.h"
+#include "ui/form_widget.h"
 #include "ui/qt_platform.h"
 
 #include <QMessageBox>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lumora::testing {
-
-// A fresh copy of data/ (pictures\ and source\) as the current folder, for the test's lifetime.
-class PlayFolder {
-public:
-    // `leaveOut` names files or folders of data/ not to copy (relative, forward slashes).
-    explicit PlayFolder(const QStringList& leaveOut = {});
-    ~PlayFolder();
-    QString path() const { return dir_.path(); }
-
-private:
-    QTemporaryDir dir_;
-    QString previous_;
-};
 
 // Closes every error box shortly after it opens and keeps its text.
 class ErrorBoxCatcher {
@@ -41,12 +31,16 @@ private:
 void whenModalAppears(const std::function<void(QWidget*)>& action);
 
 struct RunningGame {
-    explicit RunningGame(const QStringList& leaveOut = {});
+    // The play folder is a copy of data/ but for `leaveOut` (program paths); `beforeStart`
+    // changes it before the program starts and reads it.
+    explicit RunningGame(const std::vector<std::string>& leaveOut = {},
+                         const std::function<void(const PlayFolder&)>& beforeStart = {});
     ~RunningGame();
     PlayFolder folder;
     ErrorBoxCatcher errors;
     std::unique_ptr<ui::QtPlatform> platform;
     Lumora& app() { return platform->app(); }
+    ui::FormWidget& form(FormId id) { return platform->form(id); }
 };
 
 } // namespace lumora::testing

@@ -38,6 +38,7 @@ struct Label {
     int top = 0;
     bool visible = true;
     std::string text;
+    friend bool operator==(const Label&, const Label&) = default;
 };
 
 struct Button {

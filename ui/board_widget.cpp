@@ -62,9 +62,28 @@ BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
+{
+    Drawn drawn{};
+    std::size_t next = 0;
+    for (const auto* layer : {&model.faces, &model.backs, &model.matchedImages})
+        for (const Image& image : *layer)
+            drawn.images[next++] = {image.visible, image.left, image.top, image.picture.get()};
+    drawn.labels = {model.Label1, model.Label2, model.Label3, model.Label4, model.Label5, model.Label6};
+    drawn.field = model.color;
+    return drawn;
+}
+
+void BoardWidget::syncFromModel()
+{
+    if (!drawn_ || *drawn_ != drawnFrom(platform_.app().form1))
+        update();
+}
+
 void BoardWidget::paintEvent(QPaintEvent*)
 {
     const MainWindow& model = platform_.app().form1;
+    drawn_ = drawnFrom(model);
     // The field and its frames change only with the field colour: drawn once per colour.
     if (field_.isNull() || fieldColour_ != model.color) {
         field_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 namespace lumora::ui {
@@ -18,6 +19,10 @@ class BoardWidget final : public QWidget {
 public:
     BoardWidget(QtPlatform& platform, QWidget* parent);
 
+    // Repaints when what the board shows has changed since it was last drawn: most events, a
+    // mouse movement above all, change nothing on screen.
+    void syncFromModel();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -25,7 +30,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What a paint draws from the model, to tell whether another paint would draw the same.
+    struct Drawn {
+        struct Picture {
+            bool visible;
+            int left, top;
+            // A new load makes a new picture; no handler loads one image twice in an event.
+            const lumora::Picture* picture;
+            bool operator==(const Picture&) const = default;
+        };
+        std::array<Picture, 3 * CardCount> images;
+        std::array<Label, 6> labels;
+        Colour field;
+        bool operator==(const Drawn&) const = default;
+    };
+    static Drawn drawnFrom(const MainWindow& model);
+
     QtPlatform& platform_;
+    std::optional<Drawn> drawn_;
     std::optional<CardImage> pressed_;
     QImage field_; // the board cells and side panel over the field colour
     Colour fieldColour_;

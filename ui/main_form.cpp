@@ -111,7 +111,7 @@ void MainForm::syncFromModel()
     button2_->setEnabled(model.Button2.enabled);
     if (palette().color(QPalette::Window) != toQColor(model.color))
         setBackground(model.color);
-    board_->update();
+    board_->syncFromModel();
 }
 
 void MainForm::preparePictures()

@@ -220,3 +220,41 @@ TEST(FieldColour, repaintsTheFieldButNotTheMenuBarOrTheBanner)
 
 } // namespace
 } // namespace lumora
+
+namespace lumora {
+namespace {
+
+// Most events change nothing on screen: mouse movement above all must not repaint the board,
+// while a change of the model does.
+TEST(BoardPainting, followsChangesOfTheModelOnly)
+{
+    RunningGame game;
+    ui::BoardWidget& board = *game.platform->mainForm().board();
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int& count;
+        explicit PaintCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++count;
+            return false;
+        }
+    } counter(paints);
+    QTest::qWait(50); // the first paints of a newly shown window
+    board.installEventFilter(&counter);
+    for (int x = 10; x < 300; x += 20) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 40), board.mapToGlobal(QPointF(x, 40)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&board, &move);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(paints, 0);
+
+    game.platform->run([&] { game.app().form1.Label1.text = "Угадали!"; });
+    QApplication::processEvents();
+    EXPECT_EQ(paints, 1);
+}
+
+} // namespace
+} // namespace lumora

@@ -529,6 +529,66 @@ TEST(LoadPicture, drawsTheDecodablePartOfACutJpegWithoutMessage)
     EXPECT_EQ(drawable.at(3, 3), testing::decodeJpegWhole(whole).at(3, 3));
 }
 
+// The frame header of a JPEG made to declare another size, its data unchanged.
+std::string declaringSize(std::string file, int width, int height)
+{
+    std::size_t frame = file.find("\xFF\xC0");
+    if (frame == std::string::npos)
+        frame = file.find("\xFF\xC2");
+    file[frame + 5] = static_cast<char>(height >> 8);
+    file[frame + 6] = static_cast<char>(height & 0xFF);
+    file[frame + 7] = static_cast<char>(width >> 8);
+    file[frame + 8] = static_cast<char>(width & 0xFF);
+    return file;
+}
+
+// A picture declaring 65500 × 65500 over the data of a small one: its data ends (at its end,
+// at a marker inside it, or cut), the rest decodes from nothing, and libjpeg is not made to
+// walk through four thousand million pixels of nothing to find that out.
+TEST(LoadPicture, drawsAHugeJpegWhoseDataEndsEarlyAtOnce)
+{
+    const std::string small = grayJpeg(64, 64);
+    const std::string huge = declaringSize(small, 65500, 65500);
+    const std::size_t data = huge.find("\xFF\xDA") + 2 + 8;
+    const std::pair<const char*, std::string> cases[] = {
+        {"ends with its end-of-image mark", huge},
+        {"cut", huge.substr(0, huge.size() - 20)},
+        {"a comment inside the data", std::string(huge).insert(data + 30, std::string("\xFF\xFE\x00\x04zz", 6))},
+        {"a stray restart marker", std::string(huge).insert(data + 30, std::string("\xFF\xD3", 2))},
+    };
+    for (const auto& [name, file] : cases) {
+        SCOPED_TRACE(name);
+        PictureFolder folder;
+        folder.write("pictures/2.jpg", file);
+        Image image;
+        ASSERT_EQ(loadFails(image, "pictures\\2.jpg"), std::nullopt);
+        EXPECT_EQ(image.picture->naturalWidth(), 65500);
+        EXPECT_EQ(image.picture->prepareForDrawing(), std::nullopt);
+        EXPECT_EQ(image.picture->drawable().width, 64);
+        EXPECT_EQ(image.picture->drawable().height, 64);
+    }
+}
+
+// Every scan of a progressive file goes over the whole picture; one with scans past all
+// reason fails as damaged instead of keeping the program busy.
+TEST(LoadPicture, failsAProgressiveJpegWithScansPastAllReason)
+{
+    std::string file = testing::encodeJpeg(512, 512, 1, JCS_GRAYSCALE, smoothGray(512, 512), true);
+    const std::size_t first = file.find("\xFF\xDA");
+    const std::size_t second = file.find("\xFF\xDA", first + 2);
+    const std::size_t third = file.find("\xFF\xDA", second + 2);
+    const std::string scanHeader = file.substr(third, 10); // a one-component scan, no data
+    file.resize(file.size() - 2);
+    for (int i = 0; i < 1100; ++i)
+        file += scanHeader;
+    file += "\xFF\xD9";
+    PictureFolder folder;
+    folder.write("pictures/1/2.jpg", file);
+    Image image;
+    ASSERT_EQ(loadFails(image, "pictures\\1\\2.jpg"), std::nullopt);
+    EXPECT_EQ(image.picture->prepareForDrawing(), jpegError(JERR_BAD_PROGRESSION));
+}
+
 // The game's own fourteen pictures, under the names the deal and the chooser load.
 TEST(ShippedPictures, areFourteenCardSizedPicturesThatDrawWithoutMessage)
 {

@@ -199,6 +199,15 @@ void BM_BigJpegLoadSixteen(benchmark::State& state) { bigIntoSixteen(state, "big
 void BM_BigJpegLoadAndDrawSixteen(benchmark::State& state) { bigIntoSixteen(state, "big.jpg", true); }
 void BM_BigBmpLoadSixteen(benchmark::State& state) { bigIntoSixteen(state, "big.bmp", false); }
 void BM_BigBmpLoadAndDrawSixteen(benchmark::State& state) { bigIntoSixteen(state, "big.bmp", true); }
+// The floor of the big loads: reading the file whole sixteen times.
+void BM_BigBmpReadsOnly(benchmark::State& state)
+{
+    const std::string path = bigPicture("big.bmp").string();
+    for (auto _ : state)
+        for (int i = 0; i < 16; ++i)
+            benchmark::DoNotOptimize(lumora::readWholeFile(path));
+}
+BENCHMARK(BM_BigBmpReadsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BigJpegLoadSixteen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BigJpegLoadAndDrawSixteen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BigBmpLoadSixteen)->Unit(benchmark::kMillisecond);

@@ -254,13 +254,14 @@ void readUncompressed(std::string_view file, const Layout& layout, Bitmap& bitma
         case 24: {
             std::size_t x = 0;
             if constexpr (std::endian::native == std::endian::little) {
-                // Four bytes at a time (blue, green, red and the next blue) hold 0x..RRGGBB;
-                // the row's last pixel is left to the loop below, so nothing past the data is
-                // read.
-                for (; x + 1 < width; ++x, in += 3) {
-                    std::uint32_t pixel;
-                    std::memcpy(&pixel, in, sizeof pixel);
-                    out[x] = Black | pixel;
+                // Four pixels from three 32-bit words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+                for (; x + 4 <= width; x += 4, in += 12) {
+                    std::uint32_t word[3];
+                    std::memcpy(word, in, sizeof word);
+                    out[x] = Black | word[0];
+                    out[x + 1] = Black | word[0] >> 24 | word[1] << 8;
+                    out[x + 2] = Black | word[1] >> 16 | word[2] << 16;
+                    out[x + 3] = Black | word[2] >> 8;
                 }
             }
             for (; x < width; ++x, in += 3)

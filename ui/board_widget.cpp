@@ -68,7 +68,8 @@ BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
     std::size_t next = 0;
     for (const auto* layer : {&model.faces, &model.backs, &model.matchedImages})
         for (const Image& image : *layer)
-            drawn.images[next++] = {image.visible, image.left, image.top, image.picture.get()};
+            drawn.images[next++] = {image.visible, image.left, image.top, image.picture.get(),
+                                    image.picture ? image.picture->drawable().pixels.size() : 0};
     drawn.labels = {model.Label1, model.Label2, model.Label3, model.Label4, model.Label5, model.Label6};
     drawn.field = model.color;
     return drawn;

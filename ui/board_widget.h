@@ -37,6 +37,8 @@ private:
             int left, top;
             // A new load makes a new picture; no handler loads one image twice in an event.
             const lumora::Picture* picture;
+            // A loaded picture's pixels are made at its first drawing, after the load.
+            std::size_t drawablePixels;
             bool operator==(const Picture&) const = default;
         };
         std::array<Picture, 3 * CardCount> images;

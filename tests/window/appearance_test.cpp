@@ -53,6 +53,13 @@ TEST(Appearance, CardBackChosenByDoubleClickShowsOnTheBoardAndInTheNextDeal)
 
     x.closeWindow(*chooser);
     ASSERT_TRUE(waitUntil([&] { return !x.window("Выбор рубашки").has_value(); }));
+    // The part of the board the chooser covered is repainted once it is gone.
+    waitUntil([&] {
+        for (int slot = 0; slot < BoardSlots; ++slot)
+            if (game.slot(slot) != third)
+                return false;
+        return true;
+    });
     for (int slot = 0; slot < BoardSlots; ++slot)
         EXPECT_EQ(game.slot(slot), third) << "slot " << slot;
 

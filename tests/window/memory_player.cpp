@@ -62,7 +62,7 @@ bool MemoryPlayer::turnSecond(int first, int second)
     // A wrong pair shows for a moment only: catch the second picture if the screen still holds
     // it, as a player glancing at it would, and otherwise learn it later.
     std::optional<ScreenArea> candidate;
-    bool firstTurnedBack = false;
+    bool firstChanged = false;
     const bool settled = waitUntil([&] {
         const ScreenArea now = game_.slot(second);
         if (!same(now, *back_)) {
@@ -72,13 +72,18 @@ bool MemoryPlayer::turnSecond(int first, int second)
             }
             candidate = now;
         }
-        firstTurnedBack = !same(game_.slot(first), firstFace);
-        return firstTurnedBack;
+        firstChanged = !same(game_.slot(first), firstFace);
+        return firstChanged;
     });
     if (!settled)
         throw std::runtime_error("the second card " + std::to_string(second) + " did not turn");
-    const bool pair = knownTwin || (!firstTurnedBack && seen_[static_cast<std::size_t>(second)] &&
-                                    same(*seen_[static_cast<std::size_t>(second)], firstFace));
+    // The first card changed: turned face down again after a wrong pair, or gone with the whole
+    // board at the end of the deal, which the deal's last pair or the game's last move brings.
+    const bool boardCleared = firstChanged && !same(game_.slot(first), *back_);
+    const bool lastPair = matched_.size() + 2 == BoardSlots;
+    const bool pair = knownTwin || (boardCleared && lastPair) ||
+                      (!firstChanged && seen_[static_cast<std::size_t>(second)] &&
+                       same(*seen_[static_cast<std::size_t>(second)], firstFace));
     if (pair) {
         seen_[static_cast<std::size_t>(second)] = firstFace;
         matched_.insert(first);

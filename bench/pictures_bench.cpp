@@ -67,17 +67,21 @@ void BM_LoadShippedPicture(benchmark::State& state)
 }
 BENCHMARK(BM_LoadShippedPicture)->DenseRange(0, 13);
 
-// The 32 loads of a deal into images whose earlier pictures were drawn (so nothing of them
-// is shared any more), against the floor: reading the same 32 files whole.
+// The 32 loads of a deal, into the same images deal after deal as on the board: each load
+// replaces the picture of the deal before. Between deals the sixteen backs are drawn, as the
+// board draws them (untimed). The floor: reading the same 32 files whole.
 void BM_DealLoads(benchmark::State& state)
 {
     InDataFolder here;
     const std::vector<std::string> paths = dealPaths();
+    std::array<Image, 32> images;
     for (auto _ : state) {
-        std::array<Image, 32> images;
         for (std::size_t i = 0; i < images.size(); ++i)
             lumora::loadPictureFromFile(images[i], paths[i]);
-        benchmark::DoNotOptimize(images.data());
+        state.PauseTiming();
+        for (std::size_t i = 0; i < 16; ++i)
+            benchmark::DoNotOptimize(images[i].picture->prepareForDrawing());
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_DealLoads);

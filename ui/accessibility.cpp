@@ -79,8 +79,13 @@ void describeWindows(QtPlatform& platform)
     describe(*board, "Игровое поле", "Шестнадцать карт на поле четыре на четыре и строки счёта");
     describe(*main.button1(), "Новая игра", "Начать новую игру");
     describe(*main.button2(), "Продолжить", "Разложить карты заново, сохранив очки");
+}
+
+void describeWindow(FormWidget& window)
+{
     for (const WindowWords& words : windowWords) {
-        QWidget& window = platform.form(words.form);
+        if (words.form != window.id())
+            continue;
         if (words.name)
             window.setAccessibleName(QString::fromUtf8(words.name));
         window.setAccessibleDescription(QString::fromUtf8(words.description));

@@ -1,6 +1,7 @@
 // A window of the program: fixed client size and place, caption, frame and colour.
 #include "ui/form_widget.h"
 
+#include "ui/accessibility.h"
 #include "ui/qt_platform.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,7 @@ FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
     setFixedSize(frame.clientWidth, frame.clientHeight);
     move(frame.left, frame.top);
     setBackground(frame.colour);
+    describeWindow(*this);
 }
 
 void FormWidget::setBackground(Colour colour)

@@ -31,11 +31,6 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::start()
 {
     forms_[indexOf(FormId::Form1)] = std::make_unique<MainForm>(*this);
-    forms_[indexOf(FormId::Form2)] = makeAboutForm(*this);
-    forms_[indexOf(FormId::Form3)] = makeRecordsForm(*this);
-    forms_[indexOf(FormId::Form4)] = makeHelpForm(*this);
-    forms_[indexOf(FormId::Form5)] = makeNewRecordForm(*this);
-    forms_[indexOf(FormId::Form6)] = makeChooserForm(*this);
     // Closing the main window ends the program, whatever other window stands open.
     connect(&mainForm(), &FormWidget::hidden, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     app_->startUp();
@@ -43,9 +38,25 @@ void QtPlatform::start()
     mainForm().show();
 }
 
-FormWidget& QtPlatform::form(FormId form) const { return *forms_[indexOf(form)]; }
+FormWidget& QtPlatform::form(FormId id)
+{
+    // The secondary windows' models exist from start-up; their widgets are made when first
+    // needed, which keeps start-up quick and small.
+    std::unique_ptr<FormWidget>& window = forms_[indexOf(id)];
+    if (!window) {
+        switch (id) {
+        case FormId::Form1: window = std::make_unique<MainForm>(*this); break;
+        case FormId::Form2: window = makeAboutForm(*this); break;
+        case FormId::Form3: window = makeRecordsForm(*this); break;
+        case FormId::Form4: window = makeHelpForm(*this); break;
+        case FormId::Form5: window = makeNewRecordForm(*this); break;
+        case FormId::Form6: window = makeChooserForm(*this); break;
+        }
+    }
+    return *window;
+}
 
-MainForm& QtPlatform::mainForm() const { return static_cast<MainForm&>(form(FormId::Form1)); }
+MainForm& QtPlatform::mainForm() { return static_cast<MainForm&>(form(FormId::Form1)); }
 
 void QtPlatform::run(const std::function<void()>& handler)
 {
@@ -105,7 +116,11 @@ void QtPlatform::close(FormId id) { form(id).close(); }
 
 void QtPlatform::hide(FormId id) { form(id).hide(); }
 
-bool QtPlatform::isShowing(FormId id) const { return form(id).isVisible(); }
+bool QtPlatform::isShowing(FormId id) const
+{
+    const std::unique_ptr<FormWidget>& window = forms_[indexOf(id)];
+    return window && window->isVisible();
+}
 
 void QtPlatform::showError(const std::string& text)
 {

@@ -26,8 +26,9 @@ public:
     void start();
 
     Lumora& app() { return *app_; }
-    FormWidget& form(FormId form) const;
-    MainForm& mainForm() const;
+    // A secondary window's widgets are made when it is first needed.
+    FormWidget& form(FormId form);
+    MainForm& mainForm();
 
     // Runs one event handler through the dispatcher, then brings the screen up to date.
     void run(const std::function<void()>& handler);
@@ -48,7 +49,7 @@ public:
 
 private:
     std::unique_ptr<Lumora> app_;
-    std::array<std::unique_ptr<FormWidget>, 6> forms_;
+    std::array<std::unique_ptr<FormWidget>, 6> forms_; // made when first needed
     QTimer flipBackTimer_;
     bool refreshing_ = false;
 };

@@ -147,8 +147,8 @@ TEST(Menu, showsTheRecordsWindowWithoutBlockingAndOnlyOnce)
 {
     RunningGame game;
     QAction* records = findAction(*game.platform->mainForm().menu(), QString::fromUtf8("Игра/Рекорды"));
-    const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
     records->trigger();
+    const int windowsBefore = static_cast<int>(QApplication::topLevelWidgets().size());
     records->trigger();
     QWidget& window = game.platform->form(FormId::Form3);
     EXPECT_TRUE(window.isVisible());

@@ -46,7 +46,8 @@ private:
 };
 
 // Places an auto-sized label with the window's colour as its own background.
-void place(QLabel* label, const Label& model, const char* name, QFont font, Colour textColour)
+void place(QLabel* label, const Label& model, const char* name, const QFont& font,
+           Colour textColour)
 {
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);

@@ -41,7 +41,7 @@ private:
             std::size_t drawablePixels;
             bool operator==(const Picture&) const = default;
         };
-        std::array<Picture, 3 * CardCount> images;
+        std::array<Picture, std::size_t{3} * CardCount> images;
         std::array<Label, 6> labels;
         Colour field;
         bool operator==(const Drawn&) const = default;

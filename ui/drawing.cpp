@@ -18,7 +18,7 @@ void drawImage(QPainter& painter, const Image& image)
         return;
     // Wraps the pixels without copying them.
     const QImage view(reinterpret_cast<const uchar*>(bitmap.pixels.data()), bitmap.width,
-                      bitmap.height, bitmap.width * 4, QImage::Format_RGB32);
+                      bitmap.height, qsizetype{bitmap.width} * 4, QImage::Format_RGB32);
     painter.drawImage(QPoint(image.left, image.top), view, QRect(0, 0, width, height));
 }
 

@@ -1,19 +1,20 @@
 // New game ("Новая игра" and the menu item "Новая"): judges the game it ends, then deals afresh
 // with the score at zero and the difficulty unchanged.
-#include "game/commands.h"
+#include "game/new_game.h"
 
 #include "app/lumora.h"
+#include "game/commands.h"
 #include "game/deal.h"
 #include "records/record_check.h"
 
-namespace lumora::form1 {
+namespace lumora {
 
-void Button1Click(Lumora& app)
+void startNewGame(Lumora& app, const std::function<void()>& beforeDeal)
 {
     MainWindow& form1 = app.form1;
     form1.game.BackPicturePath = app.form6.Label1.text;
     checkRecordOfGameNotLost(app);
-    form1.Button2.enabled = false;
+    beforeDeal();
     deal(form1);
     form1.Label6.visible = true;
     form1.game.Score = 0;
@@ -23,4 +24,12 @@ void Button1Click(Lumora& app)
     // Button1 and a pending flip-back are left as they are.
 }
 
-} // namespace lumora::form1
+namespace form1 {
+
+void Button1Click(Lumora& app)
+{
+    startNewGame(app, [&app] { app.form1.Button2.enabled = false; });
+}
+
+} // namespace form1
+} // namespace lumora

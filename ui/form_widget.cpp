@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QWindow>
 
 namespace lumora::ui {
 
@@ -31,6 +32,12 @@ FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(frame.caption));
+    if (windowTitle().isEmpty()) {
+        // An X11 window given no title shows the program's name; a title of one blank shows
+        // nothing, as a window without a caption should.
+        create();
+        windowHandle()->setTitle(QStringLiteral(" "));
+    }
     setFixedSize(frame.clientWidth, frame.clientHeight);
     move(frame.left, frame.top);
     setBackground(frame.colour);

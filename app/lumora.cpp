@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the dispatcher and the routing of window events.
 #include "app/lumora.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running program: its six windows' models, the platform they are shown on, and the one
 // dispatcher through which every event handler runs.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lumora: find the pairs of matching pictures.
 #include "ui/accessibility.h"
 #include "ui/qt_platform.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's own events: its creation, its closing and the menu commands that only open
 // windows or end the program.
 #pragma once

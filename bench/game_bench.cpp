@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures for the game rules: one TurnCard, one deal of the logic alone and with the shipped
 // pictures, and a click handled and repainted in the real main window (offscreen).
 #include "app/lumora.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picture loading and first drawing: each shipped picture, a deal's 32 loads beside the bare
 // reading of the same files, the first drawing of a card-sized JPEG, and 4096 × 4096 pictures
 // loaded into sixteen images. Peak memory: run one filter under /usr/bin/time -v, e.g.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows bitmap reader. Every size, offset and count of the file is checked against the
 // file's length before it is used, in 64-bit arithmetic; the only allocation is the drawable
 // part, at most the size of the image.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows bitmap reader: the whole file is checked and decoded at load; only the drawable
 // part of the pixels is kept.
 #pragma once

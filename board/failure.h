@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one exception type of the program: a failure that ends the event handler it happens in.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JPEG pictures through libjpeg's IJG interface, from memory. libjpeg reports fatal errors by
 // calling error_exit, which here jumps back (longjmp) into the function that called libjpeg;
 // those functions hold no C++ objects with destructors while libjpeg runs, and only return a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // JPEG pictures through libjpeg: the header is read at load, the pixels at the first drawing.
 #pragma once
 

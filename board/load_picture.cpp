@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load picture from file: the extension chooses the reader, the file is read whole, and the
 // image's picture is replaced only when the new one was read without failure.
 #include "board/load_picture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's model: the board's three layers of card images, the status lines, the two
 // buttons, the flip-back timer and the game variables. There is no game object besides it:
 // which layer of a card set is visible is the card's state.

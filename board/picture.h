@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A loaded picture: its natural size and the part of it that can ever be drawn.
 #pragma once
 

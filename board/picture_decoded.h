@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture whose pixels are ready at load: a decoded bitmap, or the empty picture.
 #pragma once
 

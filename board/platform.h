@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seam between the logic and the desktop: everything the logic needs from outside.
 // ui/ implements it with Qt; the tests implement it with a scripted fake.
 #pragma once

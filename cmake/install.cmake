@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where an installed Lumora puts its files, laid out as a Linux game: a launcher in games/, the
 # program beside its private files, the pictures and first records under share/games/lumora,
 # and the desktop entry, icon, metainfo and manual pages where the desktop looks for them.

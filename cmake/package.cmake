@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by CPack from the install rules: `cmake --build <build> --target
 # package` leaves lumora_<version>_<arch>.deb in the build folder.
 set(CPACK_GENERATOR DEB)

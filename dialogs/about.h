@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: the program's name and version, a credit line, the contact line that opens
 // a mail link, and a line on how and when the game was made.
 #pragma once

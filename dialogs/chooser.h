@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Card-back chooser: six previews; a double-click makes one the current card back.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field colour: runs the colour dialog and applies its result.
 #include "dialogs/field_colour.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field colour: the colour dialog's remembered state and the menu command that runs it.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the Windows bitmap reader on any bytes, then the drawable part read whole.
 #include "board/bmp_reader.h"
 #include "board/failure.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: a JPEG picture made from any bytes and drawn for the first time, twice
 // over, as two images holding the same file are.
 #include "board/failure.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the seed corpus of the fuzz targets: small bitmaps of every kind the reader knows and
 // JPEGs of every kind the decoder meets, made with the tests' file writers.
 // Usage: make_seeds BMP_FOLDER JPEG_FOLDER

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Image17Click .. Image32Click: a click on the back of a card hands that card's controls to
 // TurnCard.
 #include "game/commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's game commands: New game, the levels, Continue, a click on a card, the flip-back.
 #pragma once
 

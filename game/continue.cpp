@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Continue ("Продолжить") after a won deal: a fresh deal in the same game, with the score and
 // the pairs found kept and the streak and the wrong pairs counted anew.
 #include "game/commands.h"

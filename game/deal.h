@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal: every card set face down on a slot of its own, drawn at random, with fresh pictures
 // and blank status lines. New game, the level commands and Continue share it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level commands "Легкая", "Средняя", "Сложная": New game with the moves allowed per deal
 // and the game-type line set, and both buttons left as they are.
 #include "app/lumora.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flip-back: 400 ms after a wrong pair every turned-up card goes face down again.
 #include "game/commands.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The moves-left line after a wrong pair, with the Russian ending that agrees with the number.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New game ("Новая игра" and the menu item "Новая"): judges the game it ends, then deals afresh
 // with the score at zero and the difficulty unchanged.
 #include "game/new_game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps New game and the level commands share: judge the game that ends, deal, start the
 // score again.
 #pragma once

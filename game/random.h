@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal's random generator: a linear congruential generator on one 32-bit state.
 #pragma once
 

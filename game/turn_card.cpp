@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TurnCard: judges a card just turned up and scores, counts and ends the deal or the game.
 #include "game/turn_card.h"
 

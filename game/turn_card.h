@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TurnCard: a click has turned a face-down card up; judge it as a pair found, a wrong pair or
 // the first card of a turn, and score, count and end the deal or the game accordingly.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Conversion between the records files' code page (Windows-1251) and UTF-8.
 #include "records/cp1251.h"
 

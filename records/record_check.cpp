@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record check: whether a finished game's score earns a place in the table.
 #include "records/record_check.h"
 

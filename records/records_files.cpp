@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The twenty records files: their names, and reading and atomically replacing one of them.
 #include "records/records_files.h"
 

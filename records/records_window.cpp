@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Records window's events: loading, showing and saving the table.
 #include "records/records_window.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Records window's model: the top-ten table as twenty stored texts and twenty shown texts.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scores cross between windows as decimal text; this turns such a text back into a number.
 #pragma once
 

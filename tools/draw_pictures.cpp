@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's fourteen pictures, 64 × 64 each: eight card faces, each a shape of its own
 // (star, heart, moon, drop, leaf, sun, bell, fish) so that they differ by outline alone, and
 // six card backs of clearly different patterns.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names and descriptions in Russian for screen readers.
 #include "ui/accessibility.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names and descriptions in Russian for screen readers: the board's cards and status lines, the
 // buttons and the windows. Nothing drawn and nothing the game does changes.
 #pragma once

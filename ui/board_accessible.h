@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board for screen readers: one accessible child per card a player sees and per status line
 // that shows text, named in Russian from the model; what changes is announced after each repaint.
 #pragma once

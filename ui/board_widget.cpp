@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's client area, drawn from the model in its layer order.
 #include "ui/board_widget.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's client area: board cells, side panel, card images and status lines, drawn
 // from the model in their layer order; clicks go to the topmost image, movement to the window.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board in the Russian words a screen reader speaks.
 #include "ui/card_words.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the board shows, in the Russian words a screen reader speaks: the face pictures' names,
 // each card as a sighted player sees it, and the roles of the status lines.
 #pragma once

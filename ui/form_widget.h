@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window of the program: fixed client size and place, caption, frame and colour; its show and
 // close events go to the logic.
 #pragma once

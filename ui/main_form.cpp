@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window in Qt: the menu, the board drawn from the model, the two buttons.
 #include "ui/main_form.h"
 

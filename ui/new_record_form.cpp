@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The New-record window: the prompt, the name box Edit1 and the default button OK.
 #include "ui/forms.h"
 

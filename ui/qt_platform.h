@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop for the logic: the six windows in Qt, the error box, the colour dialog, the mail
 // link and the clock. After every event it repaints the windows and syncs the flip-back timer.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Records window: two headings and the top-ten table as twenty labels in GroupBox1.
 #include "ui/forms.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up figures: an empty Qt window of the main window's client size.
 #include <QApplication>
 #include <QWidget>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into a start-up probe: ends the program as soon as its first window has been painted,
 // so that timing the whole process measures start-up to first paint.
 #include <QCoreApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the install rules and checks what apt needs from it: the files
 # at Debian's places and dependencies that pull in Qt 6, libjpeg and the fonts.
 set -euo pipefail

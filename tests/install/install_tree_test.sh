@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix and checks what a player's desktop relies on: the launcher and
 # the program under games, the shipped data, the desktop entry, icons, metainfo and manual pages.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Lumora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the installed launcher as new and returning players would: the first start copies the
 # installed data into the player's folder, later starts keep what is there, the game always runs
 # in that folder, and nothing under the prefix is ever written.

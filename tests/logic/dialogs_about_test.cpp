@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window's labels and its mail link, and the Help window's text.
 #include "dialogs/about.h"
 #include "dialogs/help_text.h"

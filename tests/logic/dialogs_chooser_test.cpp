@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Card-back chooser: the default back, the previews reloaded on every showing, a choice
 // applied at once to the board and taken over by later deals, and the two failures.
 #include "app/menu.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field colour: what the colour dialog is offered, and what OK and Cancel leave behind.
 #include "board/colours.h"
 #include "dialogs/field_colour.h"

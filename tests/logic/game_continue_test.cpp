@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Continue after a win: the same game on a fresh deal, with the score and the pairs found kept
 // and the streak and moves counted anew; and the win test however long a game runs.
 #include "logic/game_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New game and the level commands: what a deal leaves on the board, what it resets and what it
 // leaves alone, and where a missing picture stops it.
 #include "game/deal.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random play from a fixed seed: clicks anywhere on the board or on a card whose twin is up,
 // timer ticks, New game, the levels and Continue. After every step the board and the score must
 // be consistent with the rules, however the steps interleave.

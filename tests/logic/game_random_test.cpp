@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal's generator and the slot placement: a fixed state gives a fixed board, so a deal can
 // be pinned to known slots and a known number of draws.
 #include "game/deal.h"

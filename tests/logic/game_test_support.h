@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game's tests share: a started program in a temporary play folder, clicks that go
 // through the mouse routing, and the state of a card read from its three images.
 #pragma once

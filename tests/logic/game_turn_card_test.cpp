@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turning cards: a first card, a pair found and its growing bonus, a wrong pair and its
 // flip-back, clicks while a flip-back is pending, and the win and loss that end a deal.
 #include "game/moves_left.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Load picture from file over a folder of small picture files written by the test: every
 // failure message, the picture kept on failure, the extension rule, and the bitmap and JPEG
 // variants decoding to the expected pixels of their drawable part.

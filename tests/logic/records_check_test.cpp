@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The record check and the New-record entry: the rank search, its four triggers and their
 // conditions, the insertion at a rank and the nesting New-record → Records window.
 #include "app/lumora.h"

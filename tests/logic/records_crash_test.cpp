@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records files survive a save that never finishes: a process killed at any moment of a
 // save, or a disk that fills up, leaves every file holding exactly its old or its new text.
 #include "app/lumora.h"

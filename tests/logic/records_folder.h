@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records tests' play folder: empty but for the `source` folder the twenty records files go
 // in, with the table written in one call and a count of what else is left there.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records table and its twenty files: loading, showing and saving keep the bytes (line
 // breaks made CR LF), a start-up load stops at the first file missing, a failed save leaves the
 // table in memory and the unwritten files as they were.

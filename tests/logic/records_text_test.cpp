@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The texts of the records: Windows-1251 to UTF-8 and back, and score texts to numbers.
 #include "board/failure.h"
 #include "records/cp1251.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shell: the start-up state of the main window, mouse routing through the card layers, the
 // error report and its full-stop rule.
 #include "app/menu.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scripted stand-in for the desktop: a modal window "runs" a callback that plays the player's
 // part, then the player closes it with its close box unless the callback closed it already.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A temporary play folder for the tests: a fresh folder made the current folder while the object
 // lives, empty or holding a copy of the shipped data/ (pictures\ and source\), with its files
 // named as the program names them ("pictures\5.bmp", "source\3.txt").

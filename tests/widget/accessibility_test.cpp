@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the game: the board's cards as a sighted player sees them, the
 // status lines, the buttons and the windows, read through Qt's accessibility interface.
 #include "running_game.h"

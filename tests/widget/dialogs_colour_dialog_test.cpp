@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The field-colour dialog in Qt: what it offers, what OK and Cancel hand back, that Qt's shared
 // custom colours keep nothing of a run, that no settings file is ever written, and that its
 // buttons speak Russian with Qt's translation loaded.

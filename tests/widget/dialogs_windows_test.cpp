@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chooser, Help and About windows as the player meets them: previews at their places,
 // reloaded on each showing and chosen by a double-click; the help text line for line; the
 // About labels with the contact line's cursor, hint and mail link.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A deal played through the real main window: the buttons and mouse clicks at the card
 // positions, a wrong pair that turns back once the event loop has run the flip-back timer, the
 // win and Continue.

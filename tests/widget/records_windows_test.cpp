@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Records and New-record windows as the player meets them: the table's labels after a load,
 // and a new record entered (OK or Enter), shown in the Records window, then back to the caller.
 #include "running_game.h"

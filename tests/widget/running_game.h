@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program for widget tests: a temporary play folder with the shipped data, the six
 // windows started on the offscreen platform, and error boxes caught instead of waited on.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The six windows as the player meets them: captions, client sizes, places, frames, the menu
 // and its wiring.
 #include "running_game.h"

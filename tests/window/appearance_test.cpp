@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look of the board chosen by the player: a card back picked by a double-click in the
 // chooser, and a field colour confirmed in the colour dialog.
 #include "memory_player.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program the test starts and always ends: killed and reaped when the handle goes, and killed
 // by the kernel if the test itself dies first (a ctest timeout), so no process outlives a test.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game lost on the hard level: the record offered at the first mouse movement, a Russian name
 // typed and confirmed with Enter, and the twenty files holding the new table in Windows-1251.
 #include "memory_player.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player with a perfect memory: turns cards with real clicks, remembers every picture it has
 // seen by its pixels, and keeps the score the way the rules count it, so a test can compare.
 #pragma once

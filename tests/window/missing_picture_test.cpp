@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture missing from the play folder, reported to the player in the program's error box.
 #include "record_entry.h"
 #include "running_game.h"

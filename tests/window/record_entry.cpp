@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Going through the New-record and Records windows with the keyboard and the close box.
 #include "record_entry.h"
 

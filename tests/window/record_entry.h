@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game with a record, as a player goes through it: the New-record window, a name
 // typed and confirmed with Enter, the Records window shown with the new table and closed.
 #pragma once

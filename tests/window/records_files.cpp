@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the records files of a play folder and working out a new record's table.
 #include "records_files.h"
 

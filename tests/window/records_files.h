@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records table as the twenty files of a play folder hold it, byte for byte, and what a new
 // record must make of it; worked out here independently of the program.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starting the program in its play folder and finding its main window on the screen.
 #include "running_game.h"
 

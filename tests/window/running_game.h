@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The released program as a player starts it: a fresh play folder holding a copy of the shipped
 // pictures\ and source\, the program started there on the test's own display, and the places
 // of the main window that a player clicks and looks at.

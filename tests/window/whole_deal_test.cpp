@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole deal won with real clicks, Continue to the next deal, and the score of both deals
 // arriving in the records files when a new game ends the series.
 #include "memory_player.h"

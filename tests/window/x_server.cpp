@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The virtual display: Xvfb started on a free display number, read with XGetImage, driven with
 // XTest.
 #include "x_server.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A virtual X display of its own for one test: Xvfb at 1024 × 768 × 24 without a window manager,
 // with the test's connection to it for reading the screen and sending real input through XTest.
 #pragma once

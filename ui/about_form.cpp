@@ -42,6 +42,13 @@ protected:
         if (click)
             onClick_();
     }
+    // The platform reports the second press of a double-click as a double-click, not as a
+    // press; QLabel would take it for one, and the release after it for a second click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        pressed_ = false;
+        event->accept();
+    }
 
 private:
     std::function<void()> onClick_;

@@ -318,6 +318,26 @@ TEST(AboutWindow, clickOnTheContactLineOpensTheMailLinkOnly)
     EXPECT_TRUE(program.errors.texts.isEmpty());
 }
 
+TEST(AboutWindow, doubleClickOnTheContactLineOpensTheMailLinkOnce)
+{
+    RunningGame program;
+    MailCatcher mail;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
+    QWidget& about = program.form(FormId::Form2);
+    about.show();
+    auto* contact = about.findChild<QLabel*>(QStringLiteral("Label3"));
+    // What the platform delivers for a double-click: a click, then a double-click event in place
+    // of the second press, then the second release.
+    QTest::mouseClick(contact, Qt::LeftButton);
+    QTest::mouseDClick(contact, Qt::LeftButton);
+    QTest::mouseRelease(contact, Qt::LeftButton);
+    EXPECT_EQ(mail.opened.size(), 1);
+    // A later click is a click again.
+    QTest::mouseClick(contact, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    EXPECT_EQ(mail.opened.size(), 2);
+}
+
 } // namespace
 } // namespace lumora
 

@@ -2,16 +2,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Lumora: find the pairs of matching pictures.
+#include "app/single_copy.h"
 #include "ui/accessibility.h"
+#include "ui/main_form.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// A copy started later in this play folder asked for the game: the main window comes to the
+// front, restored if it was minimised, with the window that blocks it, if any, above it.
+void bringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.raise();
+    window.activateWindow();
+    if (QWidget* blocking = QApplication::activeModalWidget()) {
+        blocking->raise();
+        blocking->activateWindow();
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Decided before anything is read: a copy started where another one plays hands the player
+    // over to it and ends, so two copies never save over each other's records.
+    lumora::SingleCopy guard;
+    if (guard.outcome() == lumora::SingleCopy::Outcome::HandedOver)
+        return 0;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.lumora.Lumora"));
@@ -26,5 +55,14 @@ int main(int argc, char* argv[])
     lumora::ui::QtPlatform platform;
     platform.start();
     lumora::ui::describeWindows(platform);
+
+    std::unique_ptr<QSocketNotifier> requests;
+    if (guard.requests() >= 0) {
+        requests = std::make_unique<QSocketNotifier>(guard.requests(), QSocketNotifier::Read);
+        QObject::connect(requests.get(), &QSocketNotifier::activated, [&guard, &platform] {
+            if (guard.takeRequests())
+                bringToFront(platform.mainForm());
+        });
+    }
     return QApplication::exec();
 }

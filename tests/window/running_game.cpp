@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -38,24 +40,60 @@ RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveO
     for (const std::string& path : leaveOut)
         std::filesystem::remove_all(play_ / path);
 
+    std::filesystem::create_directory(base_ / "runtime");
+    std::filesystem::permissions(base_ / "runtime", std::filesystem::perms::owner_all);
+    start();
+}
+
+ChildProcess::Options RunningGame::programOptions() const
+{
     ChildProcess::Options options;
     options.folder = play_.string();
     options.output = (base_ / "program.log").string();
     options.env = {{"DISPLAY", x.name()}, {"QT_QPA_PLATFORM", "xcb"},
                    {"HOME", base_.string()}, {"XDG_CONFIG_HOME", (base_ / "config").string()},
                    {"XDG_RUNTIME_DIR", (base_ / "runtime").string()}};
-    std::filesystem::create_directory(base_ / "runtime");
-    std::filesystem::permissions(base_ / "runtime", std::filesystem::perms::owner_all);
-    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM}, options);
+    return options;
+}
+
+void RunningGame::start()
+{
+    // Another game's main window may already stand on this display.
+    std::vector<unsigned long> before;
+    for (const TopWindow& window : x.windows())
+        before.push_back(window.id);
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM},
+                                              programOptions());
 
     std::optional<TopWindow> main;
-    if (!waitUntil([&] { return (main = x.window(mainWindowTitle)).has_value(); }))
+    const auto appeared = [&] {
+        for (const TopWindow& window : x.windows())
+            if (!window.overrideRedirect && window.title == mainWindowTitle &&
+                std::find(before.begin(), before.end(), window.id) == before.end())
+                return (main = window).has_value();
+        return false;
+    };
+    if (!waitUntil(appeared))
         throw std::runtime_error("the main window did not appear");
+    mainWindow_ = main->id;
     clientLeft_ = main->left;
     clientTop_ = main->top + main->height - ClientHeight;
     // Painted once the board's frames show; from then on the screen is the program's.
     waitUntil([&] { return readClient(0, 0, 321, 321).count({0, 0, 128}) > 1000; });
     emptySlot_ = slot(0);
+}
+
+std::unique_ptr<ChildProcess> RunningGame::startAnotherCopy() const
+{
+    return std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM},
+                                          programOptions());
+}
+
+void RunningGame::kill()
+{
+    if (program_->running())
+        ::kill(program_->pid(), SIGKILL);
+    program_->stop(); // reaps it
 }
 
 RunningGame::~RunningGame()

@@ -36,6 +36,16 @@ public:
     const std::filesystem::path& playFolder() const { return play_; }
     std::string fileBytes(const std::string& relative) const;
     bool running() { return program_->running(); }
+    // The main window as the X server knows it.
+    unsigned long mainWindow() const { return mainWindow_; }
+
+    // Another copy of the program, started in the same play folder with the same environment.
+    std::unique_ptr<ChildProcess> startAnotherCopy() const;
+    // Kills the program with SIGKILL, as a crash would end it, and waits until it is gone.
+    void kill();
+    // Starts the program in the play folder and waits for a main window that was not there
+    // before: the constructor does, and a test may again after kill().
+    void start();
 
     // Screen position of a point of the main window's client area (below the menu bar).
     int screenX(int clientX) const { return clientLeft_ + clientX; }
@@ -60,11 +70,13 @@ public:
     void chooseFromGameMenu(int downs, int subDowns = -1);
 
 private:
+    ChildProcess::Options programOptions() const;
     void keepScreenshot() const;
 
     std::filesystem::path base_; // holds the play folder and the program's output
     std::filesystem::path play_;
     std::unique_ptr<ChildProcess> program_;
+    unsigned long mainWindow_ = 0;
     int clientLeft_ = 0;
     int clientTop_ = 0;
     ScreenArea emptySlot_;

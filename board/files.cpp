@@ -21,7 +21,9 @@ std::string hostPath(std::string_view path)
 
 std::optional<std::string> readWholeFile(std::string_view path)
 {
-    const int fd = ::open(hostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Opening never waits: a named pipe without a writer would block a plain open forever, and
+    // a terminal must not become the program's. Only a plain file is read.
+    const int fd = ::open(hostPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat status {};

@@ -14,7 +14,8 @@ namespace lumora {
 // Messages keep the original form; only opening a file uses this.
 std::string hostPath(std::string_view path);
 
-// The whole file as bytes, or nothing when it cannot be opened or read.
+// The whole file as bytes, or nothing when it cannot be opened or read or is not a plain file
+// (a folder, a named pipe, a device). Never blocks.
 std::optional<std::string> readWholeFile(std::string_view path);
 
 } // namespace lumora

@@ -8,6 +8,7 @@
 #include "board/files.h"
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,12 +51,37 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The folder part of a host path, with its slash ("source/"), or "" for a bare name.
+std::string folderOf(const std::string& hostFile)
+{
+    const std::size_t slash = hostFile.rfind('/');
+    return slash == std::string::npos ? "" : hostFile.substr(0, slash + 1);
+}
+
+// The file that writing to the path reaches: symbolic links followed to their end, which need
+// not exist yet (a dangling link's target is where an in-place write would create the file).
+// Nothing after too many links, as the system itself gives up on a loop.
+std::optional<std::string> finalTarget(std::string hostFile)
+{
+    for (int links = 0; links < 40; ++links) {
+        struct stat status {};
+        if (::lstat(hostFile.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return hostFile;
+        std::string link(4096, '\0');
+        const ssize_t length = ::readlink(hostFile.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) == link.size())
+            return std::nullopt;
+        link.resize(static_cast<std::size_t>(length));
+        hostFile = link.front() == '/' ? link : folderOf(hostFile) + link;
+    }
+    return std::nullopt;
+}
+
 // A fresh, exclusively created file beside the target: ".<name>.<pid>.<n>.tmp".
 int createTemporaryBeside(const std::string& hostFile, std::string& temporary)
 {
     static unsigned attempt = 0;
-    const std::size_t slash = hostFile.rfind('/');
-    const std::string prefix = slash == std::string::npos ? "" : hostFile.substr(0, slash + 1);
+    const std::string prefix = folderOf(hostFile);
     const std::string name = hostFile.substr(prefix.size());
     for (int tries = 0; tries < 100; ++tries) {
         temporary = prefix + "." + name + "." + std::to_string(::getpid()) + "." +
@@ -64,7 +90,26 @@ int createTemporaryBeside(const std::string& hostFile, std::string& temporary)
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
+    errno = EEXIST;
     return -1;
+}
+
+// The folder allows no new file, though the file itself may be written.
+bool folderRefusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// The old way, for a folder where no temporary file can be made: truncate, write, flush.
+bool rewriteInPlace(int fd, std::string_view bytes)
+{
+    return ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+// The new file takes the old one's owner and permissions, as far as the player may give them
+// (owner first: changing it clears the set-id bits).
+void takeOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
 }
 
 } // namespace
@@ -106,21 +151,45 @@ std::string loadRecordsFile(const std::string& path)
 
 void saveRecordsFile(const std::string& path, std::string_view bytes)
 {
-    const std::string target = hostPath(path);
-    std::string temporary;
-    Descriptor file(createTemporaryBeside(target, temporary));
-    if (!file.valid())
-        throw Failure("Cannot create file " + path);
+    const auto cannotCreate = [&path] { return Failure("Cannot create file " + path); };
+    const std::string link = hostPath(path);
+    const std::optional<std::string> target = finalTarget(link);
+    if (!target)
+        throw cannotCreate();
 
-    // The new file keeps the permissions the player gave the old one.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(file.get(), old.st_mode & 07777);
+    // Opened for writing as an in-place save would open it, without truncating: a file the
+    // player may not write, or one that is not a plain file, is refused here and stays as it is.
+    Descriptor old(::open(target->c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const bool existed = old.valid();
+    if (!existed && errno != ENOENT)
+        throw cannotCreate();
+    struct stat oldStatus {};
+    if (existed && (::fstat(old.get(), &oldStatus) != 0 || !S_ISREG(oldStatus.st_mode)))
+        throw cannotCreate();
+
+    std::string temporary;
+    Descriptor file(createTemporaryBeside(*target, temporary));
+    if (!file.valid()) {
+        if (existed && folderRefusesNewFiles(errno) && rewriteInPlace(old.get(), bytes) &&
+            old.closeNow())
+            return;
+        throw cannotCreate();
+    }
+    old.closeNow();
+    if (existed)
+        takeOwnerAndMode(file.get(), oldStatus);
 
     const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    if (!file.closeNow() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (!file.closeNow() || !written || ::rename(temporary.c_str(), target->c_str()) != 0) {
         ::unlink(temporary.c_str());
-        throw Failure("Cannot create file " + path);
+        throw cannotCreate();
+    }
+    // A link's target may lie outside `source`, whose flush would not cover this rename.
+    if (folderOf(*target) != folderOf(link)) {
+        Descriptor folder(::open(folderOf(*target).append(".").c_str(),
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.valid())
+            ::fsync(folder.get());
     }
 }
 

@@ -127,8 +127,10 @@ bool QtPlatform::isShowing(FormId id) const
 
 void QtPlatform::showError(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString::fromStdString(text),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString(), QMessageBox::Ok);
+    // A message quotes what a file held: it is shown as it stands, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

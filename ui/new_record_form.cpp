@@ -16,6 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+#include <limits>
 
 namespace lumora::ui {
 
@@ -38,6 +42,26 @@ protected:
     }
 };
 
+// The box holds one line: text pasted or dropped into it ends at its first line break, as in
+// the platform's single-line box. Typing cannot make a break, so a break in the box's text lies
+// in the text just inserted, which ends at the cursor: the break and the rest of that text go.
+class OneLine final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const auto isBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+        const auto lineBreak = std::find_if(text.cbegin(), text.cend(), isBreak) - text.cbegin();
+        if (lineBreak < text.size()) {
+            const qsizetype insertionEnd = cursor > lineBreak ? cursor : text.size();
+            text.remove(lineBreak, insertionEnd - lineBreak);
+            cursor = static_cast<int>(lineBreak);
+        }
+        return Acceptable;
+    }
+};
+
 class NewRecordForm final : public FormWidget {
 public:
     explicit NewRecordForm(QtPlatform& platform) : FormWidget(platform, frame)
@@ -54,6 +78,8 @@ public:
         prompt->setBuddy(edit_);
         describe(*edit_, "Ваше имя");
         edit_->setFont(pixelFont(13, QFont::Bold));
+        edit_->setMaxLength(std::numeric_limits<int>::max()); // a name of any length
+        edit_->setValidator(new OneLine(edit_));
         edit_->setText(QString::fromStdString(platform.app().form5.Edit1));
         connect(edit_, &QLineEdit::textChanged, this, [&platform](const QString& text) {
             platform.app().form5.Edit1 = text.toStdString();

@@ -12,10 +12,13 @@
 #include "records/record_check.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -273,6 +276,50 @@ TEST(NewRecordWindow, bringsAnOpenRecordsWindowBackModally)
     EXPECT_TRUE(shownModally);
     EXPECT_FALSE(records.isVisible());
     EXPECT_EQ(fileBytes("source/11.txt"), QByteArray("7000"));
+}
+
+// The name box is one line of any length: text pasted (or dropped) into it ends at its first
+// line break, the rest of the box kept, and a name longer than the toolkit's usual cap of
+// 32,767 characters is saved whole.
+TEST(NewRecordWindow, takesOneLineOfAPasteOrADropAndANameOfAnyLength)
+{
+    RunningGame game;
+    Lumora& app = game.app();
+    QWidget& entry = game.platform->form(FormId::Form5);
+    QWidget& records = game.platform->form(FormId::Form3);
+    auto* edit = entry.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    const QString longName(40000, QChar(u'я'));
+
+    whenModal(entry, [&] {
+        QTest::keyClick(edit, Qt::Key_Home);
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(edit, Qt::Key_Right);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Ann\r\nLee\nmore"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("ИнкAnnогнито"));
+        EXPECT_EQ(edit->cursorPosition(), 6);
+
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("Bob\rX"));
+        QDragEnterEvent enter(QPoint(1, 12), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(QPointF(1, 12), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        EXPECT_EQ(edit->text(), QStringLiteral("BobИнкAnnогнито"));
+        EXPECT_EQ(QString::fromStdString(app.form5.Edit1), QStringLiteral("BobИнкAnnогнито"));
+
+        QGuiApplication::clipboard()->setText(longName);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->text().size(), longName.size());
+        whenModal(records, [&] { records.close(); });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    app.form1.game.Score = 6000;
+    game.platform->run([&app] { checkRecordOfGameNotLost(app); });
+    EXPECT_EQ(fileBytes("source/1.txt"), QByteArray(40000, '\xFF')); // "я" in Windows-1251
+    EXPECT_EQ(game.errors.texts, QStringList());
 }
 
 } // namespace

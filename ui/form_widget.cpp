@@ -35,12 +35,6 @@ FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(frame.caption));
-    if (windowTitle().isEmpty()) {
-        // An X11 window given no title shows the program's name; a title of one blank shows
-        // nothing, as a window without a caption should.
-        create();
-        windowHandle()->setTitle(QStringLiteral(" "));
-    }
     setFixedSize(frame.clientWidth, frame.clientHeight);
     move(frame.left, frame.top);
     setBackground(frame.colour);
@@ -53,6 +47,17 @@ void FormWidget::setBackground(Colour colour)
     palette.setColor(QPalette::Window, toQColor(colour));
     setPalette(palette);
     setAutoFillBackground(true);
+}
+
+bool FormWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // An X11 window given no title shows the program's name; a title of one blank shows
+    // nothing, as a window without a caption should. Closing a window ends its native window
+    // and the next showing makes a new one, titled from the widget: each one gets the blank.
+    if (event->type() == QEvent::WinIdChange && windowTitle().isEmpty() && windowHandle())
+        windowHandle()->setTitle(QStringLiteral(" "));
+    return handled;
 }
 
 void FormWidget::showEvent(QShowEvent* event)

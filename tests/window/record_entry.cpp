@@ -12,7 +12,7 @@ namespace lumora::window {
 
 std::optional<TopWindow> newRecordWindow(const XServer& x)
 {
-    // Known by its place and size: X has no empty title, the toolkit shows the program's name.
+    // Known by its place and size: it has no caption.
     for (const TopWindow& window : x.windows())
         if (!window.overrideRedirect && window.left == 281 && window.top == 213 &&
             window.width == 301 && window.height == 114)

@@ -33,12 +33,15 @@ std::filesystem::path makeBaseFolder()
 
 } // namespace
 
-RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveOut)
+RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveOut,
+                         const std::function<void(const std::filesystem::path&)>& prepare)
     : x(server), base_(makeBaseFolder()), play_(base_ / "play")
 {
     std::filesystem::copy(LUMORA_DATA_DIR, play_, std::filesystem::copy_options::recursive);
     for (const std::string& path : leaveOut)
         std::filesystem::remove_all(play_ / path);
+    if (prepare)
+        prepare(play_);
 
     std::filesystem::create_directory(base_ / "runtime");
     std::filesystem::permissions(base_ / "runtime", std::filesystem::perms::owner_all);

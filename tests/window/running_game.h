@@ -10,6 +10,7 @@
 #include "x_server.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ inline constexpr Rgb newGameTextColour{0, 0, 0};
 
 class RunningGame {
 public:
-    // `leaveOut`: paths inside data/ (forward slashes) that the play folder does not get.
-    explicit RunningGame(XServer& x, const std::vector<std::string>& leaveOut = {});
+    // `leaveOut`: paths inside data/ (forward slashes) that the play folder does not get;
+    // `prepare` changes the play folder before the program starts.
+    explicit RunningGame(XServer& x, const std::vector<std::string>& leaveOut = {},
+                         const std::function<void(const std::filesystem::path&)>& prepare = {});
     ~RunningGame();
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;

@@ -15,6 +15,13 @@ set(LUMORA_INSTALL_GAMEDATADIR ${CMAKE_INSTALL_DATAROOTDIR}/games/lumora CACHE S
     "Where the pictures and first records go, relative to the prefix")
 
 install(TARGETS lumora RUNTIME DESTINATION ${LUMORA_INSTALL_PROGRAMDIR})
+# A stripped installation (the package's, or `cmake --install --strip`) also drops the compiler's
+# identification notes, as Debian strips its own programs.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LUMORA_INSTALL_PROGRAMDIR}/lumora\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
 
 # The launcher copies the shipped data into the player's folder and starts the program there.
 file(RELATIVE_PATH LAUNCHER_TO_DATA /prefix/${LUMORA_INSTALL_GAMESDIR}

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Lumora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from the install rules and checks what apt needs from it: the files
-# at Debian's places and dependencies that pull in Qt 6, libjpeg and the fonts.
+# Builds the Debian package from the install rules and checks what apt and Debian need from it:
+# the files at Debian's places, dependencies that pull in Qt 6, libjpeg and the fonts, a
+# changelog and copyright file that agree with the package and the sources, and no error or
+# warning from lintian.
 set -euo pipefail
 build=$1
+source=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+# Built with a closed umask: the package's modes must not depend on the builder's.
+(umask 077 && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
 packages=("$work"/lumora_*.deb)
 [[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || { echo "FAIL: no lumora_*.deb" >&2; exit 1; }
 deb=${packages[0]}
@@ -46,6 +50,49 @@ grep -q " \./usr/share/games/lumora/" <<<"$listing" || fail "the package lacks t
 # Nothing outside /usr: the players' folders are made by the launcher, not by the package.
 if grep -v " \./usr/\| \./\$" <<<"$listing" | grep -q .; then
   fail "the package installs outside /usr"
+fi
+
+
+# The changelog names the package's version and maintainer in its latest entry.
+if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lumora/changelog.Debian.gz |
+   gunzip > "$work/changelog" 2>/dev/null; then
+  for field in Version Maintainer; do
+    [[ $(dpkg-parsechangelog -l "$work/changelog" -S "$field") == $(dpkg-deb -f "$deb" "$field") ]] ||
+      fail "the changelog's $field is not the package's: $(dpkg-parsechangelog -l "$work/changelog" -S "$field")"
+  done
+else
+  fail "the package has no /usr/share/doc/lumora/changelog.Debian.gz"
+fi
+
+# The copyright file gives every source file the licence its own header or .reuse/dep5 gives it:
+# the last Files paragraph whose pattern matches the file's path decides.
+if dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/lumora/copyright > "$work/copyright" 2>/dev/null; then
+  patterns=() licences=()
+  while IFS=$'\t' read -r files licence; do
+    read -r -a listed <<<"$files"
+    for pattern in "${listed[@]}"; do patterns+=("$pattern") licences+=("$licence"); done
+  done < <(awk '/^Files:/ { sub(/^Files: */, ""); files = $0 }
+                /^License:/ && files != "" { sub(/^License: */, ""); print files "\t" $0; files = "" }' \
+           "$work/copyright")
+  [[ ${#patterns[@]} -gt 0 ]] || fail "the copyright file has no Files paragraph"
+  (cd "$source" && reuse spdx) > "$work/spdx" || fail "reuse spdx failed"
+  while IFS=$'\t' read -r file stated; do
+    given=
+    for i in "${!patterns[@]}"; do
+      # shellcheck disable=SC2053 # the pattern is a glob
+      [[ $file == ${patterns[i]} ]] && given=${licences[i]}
+    done
+    [[ $given == "$stated" ]] || fail "the copyright file gives $file ${given:-no licence}, its sources $stated"
+  done < <(awk '/^FileName: / { if (file != "") print file "\t" licence; file = substr($0, 13); licence = "" }
+                /^LicenseInfoInFile: / { licence = licence (licence == "" ? "" : " and ") substr($0, 20) }
+                END { if (file != "") print file "\t" licence }' "$work/spdx")
+else
+  fail "the package has no /usr/share/doc/lumora/copyright"
+fi
+
+# Debian's own checks of a package: errors and warnings fail, information is allowed.
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  fail "lintian: $(grep -v '^running with root privileges' <<<"$report")"
 fi
 
 exit $((failures > 0))

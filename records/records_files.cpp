@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,7 +109,7 @@ bool rewriteInPlace(int fd, std::string_view bytes)
 void takeOwnerAndMode(int fd, const struct stat& old)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        std::ignore = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     (void)::fchmod(fd, old.st_mode & 07777);
 }
 

@@ -51,6 +51,13 @@ struct GameVariables {
     std::array<std::int32_t, SlotCount> SlotLeft{};
     std::array<std::int32_t, SlotCount> SlotTop{};
     std::uint32_t randomState = 0; // the linear congruential generator's state
+
+    // The score the record check has offered for the game in progress, so that a game is
+    // entered into the table at most once: a deal that fails after the check leaves Score as
+    // it was, and every further New game would offer the same game again. A pair found
+    // raises Score, which makes the game one to judge again; a completed New game or
+    // Continue forgets the mark.
+    std::optional<std::int32_t> offeredScore;
 };
 
 struct MainWindow {

@@ -5,6 +5,7 @@
 #include "records/record_check.h"
 
 #include "app/lumora.h"
+#include "board/failure.h"
 #include "records/score_text.h"
 
 #include <functional>
@@ -22,16 +23,20 @@ std::string lostResultText(const Lumora& app)
 
 // Finds the first rank whose shown score is below the game's score and offers it in the
 // New-record window. The score texts are read only down to that rank: a text further down that
-// is not a number never fails the check. `stillOffered` is asked again before each rank.
+// is not a number never fails the check. `stillOffered` is asked again before each rank. A game
+// already offered is not judged again.
 void searchRank(Lumora& app, const std::function<bool()>& stillOffered)
 {
     MainWindow& main = app.form1;
+    if (main.game.offeredScore == main.game.Score)
+        return;
     for (int rank = 1; rank <= RecordCount; ++rank) {
         if (!stillOffered())
             return;
         if (scoreFromText(app.form3.score(rank).shown.text) < main.game.Score) {
             main.Label7.text = std::to_string(main.game.Score);
             main.Label8.text = std::to_string(rank);
+            main.game.offeredScore = main.game.Score;
             // Returns once the name is entered and the Records window has been closed.
             app.platform.showModal(FormId::Form5);
             return;
@@ -45,7 +50,7 @@ void checkRecordOfGameNotLost(Lumora& app)
 {
     // Every New game and level command passes here before it deals, so the next lost game
     // is judged afresh.
-    app.form3.lostGameJudged = false;
+    app.form3.lostGameFailure.clear();
     if (app.form1.Label4.text == lostBanner)
         return;
     searchRank(app, [] { return true; });
@@ -57,17 +62,20 @@ void FormMouseMove(Lumora& app)
 {
     const auto resultStands = [&app] { return app.form1.Label5.text == lostResultText(app); };
     if (!resultStands()) {
-        app.form3.lostGameJudged = false;
+        app.form3.lostGameFailure.clear();
         return;
     }
-    // A lost game is judged by the first movement only: a score text that is not a number is
-    // then reported once instead of at every movement, which would leave the window unusable
-    // by mouse. A second search would find nothing new, as nothing can change the table or the
-    // result in between without blanking the result line.
-    if (app.form3.lostGameJudged)
-        return;
-    app.form3.lostGameJudged = true;
-    searchRank(app, resultStands);
+    // The search runs at every movement, as the table can change meanwhile (the Records
+    // window's showing refreshes the shown texts). A failure of it is reported once per lost
+    // game, not at every movement, which would leave the window unusable by mouse.
+    try {
+        searchRank(app, resultStands);
+    } catch (const Failure& failure) {
+        if (app.form3.lostGameFailure == failure.what())
+            return;
+        app.form3.lostGameFailure = failure.what();
+        throw;
+    }
 }
 
 } // namespace form1

@@ -38,9 +38,9 @@ struct RecordsWindow {
     const RecordField& name(int rank) const { return names[static_cast<std::size_t>(rank - 1)]; }
     const RecordField& score(int rank) const { return scores[static_cast<std::size_t>(rank - 1)]; }
 
-    // Set once the first mouse movement after a loss has judged that game, so that a table
-    // that cannot be read is reported once per lost game, not at every movement.
-    bool lostGameJudged = false;
+    // The failure of the record check already reported for the lost game in progress (empty
+    // when none): the same failure is reported once per lost game, not at every movement.
+    std::string lostGameFailure;
 };
 
 namespace form3 {

@@ -192,6 +192,38 @@ TEST_F(NewGame, levelCommandStoppedByAMissingPictureHasSetItsLevelOnly)
     }
 }
 
+// A game is offered to the records table once: a deal that fails after the record check leaves
+// the score as it was, and pressing New game or a level again must not offer the same game
+// anew. A game that goes on is one to judge again: a pair found on the board the failed deal
+// left, or Continue.
+TEST_F(NewGame, offersAGameOnceWhenTheDealAfterItsCheckFails)
+{
+    ASSERT_TRUE(newGame());
+    for (int pair = 1; pair <= PairCount; ++pair)
+        findPair(pair); // 3600: rank 4 of the shipped table; "Продолжить" enabled
+    std::vector<std::int32_t> offers;
+    program.platform.player[FormId::Form5] = [&] { offers.push_back(game.Score); };
+    const std::string missing = folder.read("pictures\\5.bmp");
+    folder.remove("pictures\\5.bmp");
+
+    EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
+    EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
+    EXPECT_EQ(offers, std::vector<std::int32_t>{3600});
+    ASSERT_EQ(program.platform.errors.size(), 2u);
+
+    findPair(1); // the ninth pair in a row: 900 more
+    EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
+    EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
+    EXPECT_EQ(offers, (std::vector<std::int32_t>{3600, 4500}));
+
+    folder.write("pictures\\5.bmp", missing);
+    ASSERT_TRUE(main.Button2.enabled);
+    ASSERT_TRUE(app.dispatch([&] { form1::Button2Click(app); }));
+    ASSERT_TRUE(newGame());
+    EXPECT_EQ(offers, (std::vector<std::int32_t>{3600, 4500, 4500}));
+    EXPECT_EQ(game.Score, 0);
+}
+
 struct Level {
     void (*command)(Lumora&);
     std::uint16_t movesAllowed;

@@ -24,12 +24,16 @@ const std::string lost = "Игра окончена";
 // A started program on a table of names N1..N10 and the given scores.
 class RecordCheck : public ::testing::Test {
 protected:
-    void startWith(const std::array<std::string, 10>& scores)
+    void writeTable(const std::array<std::string, 10>& scores)
     {
         std::array<std::string, 10> names;
         for (int rank = 1; rank <= 10; ++rank)
             names[static_cast<std::size_t>(rank - 1)] = "N" + std::to_string(rank);
         folder.writeTable(names, scores);
+    }
+    void startWith(const std::array<std::string, 10>& scores)
+    {
+        writeTable(scores);
         program.app.startUp();
         ASSERT_EQ(program.platform.errors, std::vector<std::string>{});
         program.platform.events.clear();
@@ -335,6 +339,32 @@ TEST_F(RecordCheck, ofALostGameReportsAnUnreadableTableOncePerGame)
     moveMouse();
     moveMouse();
     EXPECT_EQ(program.platform.errors.size(), 2u);
+}
+
+// The report of a failing check comes once per lost game, but the check itself runs at every
+// movement: once the Records window's showing has filled the shown texts from what was loaded,
+// the next movement offers the place.
+TEST_F(RecordCheck, ofALostGameGoesOnCheckingAfterItsFailureWasReported)
+{
+    writeTable(table900);
+    folder.remove(nameFilePath(3)); // loading stops there: no shown text is filled at start-up
+    program.app.startUp();
+    ASSERT_EQ(program.platform.errors, std::vector<std::string>{"Cannot open file source\\3.txt."});
+    program.platform.errors.clear();
+    program.platform.events.clear();
+    playerEnters("Ира");
+    loseWith(5000);
+    moveMouse();
+    moveMouse();
+    EXPECT_EQ(program.platform.errors, std::vector<std::string>{"'' is not a valid integer value."});
+    EXPECT_FALSE(offered());
+
+    form1::BitBtn4Click(program.app); // "Рекорды": rank 1 now reads 900
+    moveMouse();
+    EXPECT_TRUE(offered());
+    EXPECT_EQ(main.Label8.text, "1");
+    EXPECT_EQ(program.app.form3.name(1).stored, cp1251FromUtf8("Ира"));
+    EXPECT_EQ(program.platform.errors.size(), 1u);
 }
 
 // The Records window already open from the menu shows the new row and the check waits until

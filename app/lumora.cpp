@@ -73,17 +73,14 @@ void Lumora::formShown(FormId form)
     }
 }
 
-bool Lumora::formClosing(FormId form)
+void Lumora::formClosing(FormId form)
 {
     switch (form) {
-    case FormId::Form1: return dispatch([this] { form1::FormClose(*this); });
-    // A secondary window closes even when its close event failed, so that a blocking window
-    // can always be left.
+    case FormId::Form1: dispatch([this] { form1::FormClose(*this); }); break;
     case FormId::Form3: dispatch([this] { form3::FormClose(*this); }); break;
     case FormId::Form5: dispatch([this] { form5::FormClose(*this); }); break;
     default: break;
     }
-    return true;
 }
 
 } // namespace lumora

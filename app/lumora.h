@@ -41,9 +41,11 @@ public:
 
     // The window events the platform raises; they run through dispatch.
     void formShown(FormId form);
-    // Returns false when the main window's close event failed, which cancels the close; the
-    // other windows close whatever their close event did.
-    bool formClosing(FormId form);
+    // Runs the window's close event. Every window closes whatever its close event did: a
+    // blocking window can always be left, and the main window's close ends the program even
+    // when its record check failed (the failure is reported first), so that a table that
+    // cannot be read never keeps the player from quitting.
+    void formClosing(FormId form);
 };
 
 // The error box's text: the message with a full stop appended when its last character comes

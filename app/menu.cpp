@@ -18,7 +18,8 @@ void FormCreate(Lumora& app)
 
 void FormClose(Lumora& app)
 {
-    // A game not lost is judged before the program ends; a failure here cancels the close.
+    // A game not lost is judged before the program ends; the program ends even when this
+    // fails.
     checkRecordOfGameNotLost(app);
 }
 

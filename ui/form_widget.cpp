@@ -71,12 +71,9 @@ void FormWidget::showEvent(QShowEvent* event)
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
-    const bool closes = platform_.app().formClosing(frame_.id);
+    platform_.app().formClosing(frame_.id);
     platform_.refresh();
-    if (closes)
-        event->accept();
-    else
-        event->ignore();
+    event->accept();
 }
 
 void FormWidget::hideEvent(QHideEvent* event)

@@ -34,8 +34,12 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::start()
 {
     forms_[indexOf(FormId::Form1)] = std::make_unique<MainForm>(*this);
-    // Closing the main window ends the program, whatever other window stands open.
-    connect(&mainForm(), &FormWidget::hidden, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Closing the main window ends the program, whatever other window stands open. The event
+    // loop is left without closing the other windows: the toolkit's quit would run their close
+    // events, and an open Records window would save the table over the files as they are now.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(&mainForm(), &FormWidget::hidden, qApp, [] { QCoreApplication::exit(0); },
+            Qt::QueuedConnection);
     app_->startUp();
     refresh();
     mainForm().show();

@@ -260,18 +260,22 @@ TEST_F(RecordCheck, ofAGameNotLostSkipsALostGame)
 }
 
 // Closing the main window in the middle of a good game: the New-record window, then the Records
-// window, then the program ends; a table that cannot be read cancels the close.
+// window, then the program ends. A table that cannot be read is reported and the window closes
+// all the same: a failing close would otherwise leave the player no way to quit.
 TEST_F(RecordCheck, closingTheMainWindowJudgesTheGameFirst)
 {
     startWith(table900);
     playerEnters("Ира");
     main.game.Score = 800;
-    EXPECT_TRUE(program.app.formClosing(FormId::Form1));
+    program.app.formClosing(FormId::Form1);
     EXPECT_EQ(folder.read(nameFilePath(2)), cp1251FromUtf8("Ира"));
 
+    main.game.Score = 850;
     program.app.form3.score(1).shown.text = "9e9";
-    EXPECT_FALSE(program.app.formClosing(FormId::Form1));
-    EXPECT_EQ(program.platform.errors.back(), "'9e9' is not a valid integer value.");
+    program.platform.showing.insert(FormId::Form1);
+    program.platform.close(FormId::Form1);
+    EXPECT_EQ(program.platform.errors, std::vector<std::string>{"'9e9' is not a valid integer value."});
+    EXPECT_FALSE(program.platform.isShowing(FormId::Form1));
 }
 
 // A lost game is judged by mouse movement only, while the result line reads

@@ -33,10 +33,9 @@ void FakePlatform::close(FormId form)
     events.push_back("close " + number(form));
     if (!isShowing(form))
         return;
-    if (app->formClosing(form)) {
-        showing.erase(form);
-        events.push_back("closed " + number(form));
-    }
+    app->formClosing(form);
+    showing.erase(form);
+    events.push_back("closed " + number(form));
 }
 
 void FakePlatform::hide(FormId form)

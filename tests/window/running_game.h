@@ -49,6 +49,8 @@ public:
     // Starts the program in the play folder and waits for a main window that was not there
     // before: the constructor does, and a test may again after kill().
     void start();
+    // Once the program has ended: its wait status (waitpid's); -1 while it runs.
+    int exitStatus() const { return program_->status(); }
 
     // Screen position of a point of the main window's client area (below the menu bar).
     int screenX(int clientX) const { return clientLeft_ + clientX; }
@@ -92,6 +94,7 @@ inline constexpr int Level = 2;        // "Тип игры", then Легкая 0
 inline constexpr int FieldColour = 3;  // "Выбор цвета поля" (the separator is skipped)
 inline constexpr int CardBack = 4;     // "Выбор рубашки"
 inline constexpr int Records = 5;      // "Рекорды"
+inline constexpr int Exit = 6;         // "Выход"
 } // namespace game_menu
 
 inline const std::string mainWindowTitle = "Найди две одинаковые картинки!";

@@ -12,6 +12,7 @@
 #include "ui/qt_platform.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace lumora::ui {
@@ -84,10 +85,17 @@ void BoardWidget::syncFromModel()
         update();
 }
 
-void BoardWidget::paintEvent(QPaintEvent*)
+void BoardWidget::paintEvent(QPaintEvent* event)
 {
     const MainWindow& model = platform_.app().form1;
-    drawn_ = drawnFrom(model);
+    // A paint of part of the board (a part uncovered, a button repainted above it) leaves the
+    // rest showing what was drawn before: only a paint of the whole board says what it shows,
+    // and a part drawn from a changed model leaves the screen a mixture to be drawn again.
+    Drawn now = drawnFrom(model);
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        drawn_ = std::move(now);
+    else if (drawn_ != now)
+        drawn_.reset();
     // The field and its frames change only with the field colour: drawn once per colour.
     if (field_.isNull() || fieldColour_ != model.color) {
         field_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);

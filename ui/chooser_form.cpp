@@ -33,13 +33,13 @@ public:
 
     void syncFromModel() override { update(); }
 
-    void preparePictures() override
+    void preparePictures(std::vector<std::string>& failures) override
     {
         for (Image& preview : platform_.app().form6.previews) {
             if (!preview.visible || !preview.picture)
                 continue;
             if (std::optional<std::string> failure = preview.picture->prepareForDrawing())
-                platform_.showError(errorBoxText(*failure));
+                failures.push_back(errorBoxText(*failure));
         }
     }
 

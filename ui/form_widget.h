@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+#include <string>
+#include <vector>
+
 namespace lumora::ui {
 
 class QtPlatform;
@@ -32,8 +35,9 @@ public:
     FormId id() const { return frame_.id; }
     // Brings the window's controls up to date with the model (after every event).
     virtual void syncFromModel() {}
-    // Lets each picture shown in the window decode before it is drawn; reports failures.
-    virtual void preparePictures() {}
+    // Lets each picture shown in the window decode before it is drawn; adds the error-box text
+    // of each failure to `failures`, for the caller to report once the screen is up to date.
+    virtual void preparePictures(std::vector<std::string>& /*failures*/) {}
 
     void setBackground(Colour colour);
 

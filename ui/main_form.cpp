@@ -117,7 +117,7 @@ void MainForm::syncFromModel()
     board_->syncFromModel();
 }
 
-void MainForm::preparePictures()
+void MainForm::preparePictures(std::vector<std::string>& failures)
 {
     MainWindow& model = platform_.app().form1;
     for (auto* layer : {&model.faces, &model.backs, &model.matchedImages}) {
@@ -125,7 +125,7 @@ void MainForm::preparePictures()
             if (!image.visible || !image.picture)
                 continue;
             if (std::optional<std::string> failure = image.picture->prepareForDrawing())
-                platform_.showError(errorBoxText(*failure));
+                failures.push_back(errorBoxText(*failure));
         }
     }
 }

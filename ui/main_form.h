@@ -20,7 +20,7 @@ public:
     explicit MainForm(QtPlatform& platform);
 
     void syncFromModel() override;
-    void preparePictures() override;
+    void preparePictures(std::vector<std::string>& failures) override;
 
     QMenuBar* menu() const { return menu_; }
     BoardWidget* board() const { return board_; }

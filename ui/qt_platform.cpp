@@ -73,14 +73,16 @@ void QtPlatform::run(const std::function<void()>& handler)
 
 void QtPlatform::refresh()
 {
-    if (!refreshing_) {
-        // Decoding may report a failure in a modal box, whose event loop may refresh again.
-        refreshing_ = true;
-        for (const auto& window : forms_)
-            if (window && window->isVisible())
-                window->preparePictures();
-        refreshing_ = false;
-    }
+    for (const std::string& failure : applyModel())
+        showError(failure);
+}
+
+std::vector<std::string> QtPlatform::applyModel()
+{
+    std::vector<std::string> drawingFailures;
+    for (const auto& window : forms_)
+        if (window && window->isVisible())
+            window->preparePictures(drawingFailures);
     for (const auto& window : forms_)
         if (window)
             window->syncFromModel();
@@ -90,6 +92,7 @@ void QtPlatform::refresh()
         flipBackTimer_.start(timer.interval);
     else if (!timer.enabled && flipBackTimer_.isActive())
         flipBackTimer_.stop();
+    return drawingFailures;
 }
 
 void QtPlatform::showModal(FormId id)
@@ -131,12 +134,18 @@ bool QtPlatform::isShowing(FormId id) const
 
 void QtPlatform::showError(const std::string& text)
 {
+    // A failure is reported once its handler has ended. Before the box blocks, the screen
+    // shows what the handler did up to the failure and the flip-back timer follows the model,
+    // so it runs on while the box is open; the box's event loop repaints the windows beneath.
+    const std::vector<std::string> drawingFailures = applyModel();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString(), QMessageBox::Ok);
     // A message quotes what a file held: it is shown as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    for (const std::string& failure : drawingFailures)
+        showError(failure);
 }
 
 std::optional<Colour> QtPlatform::chooseColour(Colour preselected,

@@ -13,6 +13,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace lumora::ui {
 
@@ -35,8 +37,8 @@ public:
 
     // Runs one event handler through the dispatcher, then brings the screen up to date.
     void run(const std::function<void()>& handler);
-    // Brings the screen up to date with the model: pictures decoded, windows repainted, the
-    // buttons' and the timer's state applied.
+    // Brings the screen up to date with the model (pictures decoded, windows repainted, the
+    // buttons' and the timer's state applied), then reports the pictures whose decoding failed.
     void refresh();
 
     void showModal(FormId form) override;
@@ -51,10 +53,13 @@ public:
     std::uint32_t utcMillisecondsOfDay() const override;
 
 private:
+    // Brings the screen up to date with the model; returns the error-box texts of the pictures
+    // whose decoding for it failed, to be reported once the timer follows the model.
+    std::vector<std::string> applyModel();
+
     std::unique_ptr<Lumora> app_;
     std::array<std::unique_ptr<FormWidget>, 6> forms_; // made when first needed
     QTimer flipBackTimer_;
-    bool refreshing_ = false;
 };
 
 } // namespace lumora::ui

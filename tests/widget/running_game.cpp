@@ -16,7 +16,7 @@ ErrorBoxCatcher::ErrorBoxCatcher()
     QObject::connect(&poll_, &QTimer::timeout, [this] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(window);
-            if (box && box->isVisible()) {
+            if (box && box->isVisible() && (!readyToClose || readyToClose())) {
                 texts << box->text();
                 box->done(QMessageBox::Ok);
             }

@@ -25,6 +25,9 @@ class ErrorBoxCatcher {
 public:
     ErrorBoxCatcher();
     QStringList texts;
+    // Asked again and again while a box is open, which stays open until it says yes: a test
+    // looks at what goes on meanwhile. Without it every box closes at once.
+    std::function<bool()> readyToClose;
 
 private:
     QTimer poll_;

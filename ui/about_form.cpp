@@ -8,10 +8,14 @@
 #include "dialogs/about.h"
 #include "ui/accessibility.h"
 #include "ui/drawing.h"
+#include "ui/keyboard_use.h"
 #include "ui/qt_platform.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <functional>
 
@@ -21,15 +25,37 @@ namespace {
 
 const FormFrame frame{FormId::Form2, "О программе", 305, 132, 296, 122, colours::skyBlue, FormFrame::Dialog};
 
-// A label that runs a handler when it is clicked: pressed and released over it.
+// A label that runs a handler when it is clicked: pressed and released over it. It takes the
+// focus by Tab, and Enter then does what a click does.
 class ClickableLabel final : public QLabel {
 public:
     ClickableLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
         : QLabel(text, parent), onClick_(std::move(onClick))
     {
+        setFocusPolicy(Qt::TabFocus);
+        repaintWhenInputChanges(*this);
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            onClick_();
+        else
+            QLabel::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus() || !keyboardInUse())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Window);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         pressed_ = event->button() == Qt::LeftButton;

@@ -6,6 +6,8 @@
 
 #include "ui/board_accessible.h"
 #include "ui/board_widget.h"
+#include "ui/chooser_accessible.h"
+#include "ui/chooser_form.h"
 #include "ui/form_widget.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
@@ -28,6 +30,9 @@ std::map<const QObject*, const MainWindow*>& boardModels()
 
 QAccessibleInterface* describedInterface(const QString&, QObject* object)
 {
+    // The chooser draws its previews itself; its interface names them.
+    if (auto* chooser = qobject_cast<ChooserForm*>(object))
+        return new ChooserAccessible(chooser);
     // The program's windows are plain widgets, which Qt would present as mere panes.
     if (auto* window = qobject_cast<FormWidget*>(object))
         return new QAccessibleWidget(window, QAccessible::Window);

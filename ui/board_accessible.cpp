@@ -4,6 +4,7 @@
 // The board for screen readers.
 #include "ui/board_accessible.h"
 
+#include "ui/board_widget.h"
 #include "ui/card_words.h"
 #include "ui/drawing.h"
 
@@ -47,6 +48,12 @@ public:
     BoardPart(BoardAccessible& board, Kind kind, int number)
         : board_(board), kind_(kind), number_(number)
     {
+    }
+
+    // The verdict, moves-left and banner lines speak up when their text changes.
+    bool isLive() const
+    {
+        return kind_ == Kind::StatusLine && number_ != 2 && number_ != 6;
     }
 
     bool isShownIn(const MainWindow& model) const
@@ -111,7 +118,11 @@ public:
 
     QAccessible::Role role() const override
     {
-        return kind_ == Kind::Card ? QAccessible::Graphic : QAccessible::StaticText;
+        if (kind_ == Kind::Card)
+            return QAccessible::Graphic;
+        // A line that speaks up is a notification to the screen reader: over AT-SPI that role
+        // is what makes a line spoken when it shows.
+        return isLive() ? QAccessible::Notification : QAccessible::StaticText;
     }
 
     QAccessible::State state() const override
@@ -120,6 +131,8 @@ public:
         const MainWindow* model = board_.model();
         state.invisible = !model || !isShownIn(*model);
         state.readOnly = kind_ == Kind::StatusLine;
+        state.focusable = kind_ == Kind::Card;
+        state.focused = board_.hasFocusOn(this);
         return state;
     }
 
@@ -149,8 +162,8 @@ private:
 
 } // namespace
 
-BoardAccessible::BoardAccessible(QWidget* board, std::function<const MainWindow*()> findModel)
-    : QAccessibleWidget(board, QAccessible::Pane), findModel_(std::move(findModel))
+BoardAccessible::BoardAccessible(BoardWidget* board, std::function<const MainWindow*()> findModel)
+    : QAccessibleWidget(board, QAccessible::Pane), board_(board), findModel_(std::move(findModel))
 {
     // Registered now, so that the cache never adopts a part behind this interface's back.
     const auto adopt = [this](BoardPart::Kind kind, int number) {
@@ -164,6 +177,9 @@ BoardAccessible::BoardAccessible(QWidget* board, std::function<const MainWindow*
         statusLines_[static_cast<std::size_t>(number - 1)] = adopt(BoardPart::Kind::StatusLine, number);
     repaintWatch_ = std::make_unique<RepaintWatch>(*this);
     board->installEventFilter(repaintWatch_.get());
+    focus_ = std::make_unique<FocusAnnouncer>(*board, [this] { return focusChild(); });
+    QObject::connect(board, &BoardWidget::cursorMoved, focus_.get(),
+                     [this] { focus_->announceIfChanged(); });
 }
 
 BoardAccessible::~BoardAccessible()
@@ -229,6 +245,17 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+QAccessibleInterface* BoardAccessible::focusChild() const
+{
+    const MainWindow* model = this->model();
+    if (!model || !board_->hasFocus())
+        return nullptr;
+    BoardPart* card = cards_[static_cast<std::size_t>(cardAtSlot(*model, board_->cursorSlot()) - 1)];
+    return card->isShownIn(*model) ? card : nullptr;
+}
+
+bool BoardAccessible::hasFocusOn(const BoardPart* card) const { return focusChild() == card; }
+
 QRect BoardAccessible::onScreen(const QRect& onBoard) const
 {
     return {widget()->mapToGlobal(onBoard.topLeft()), onBoard.size()};
@@ -253,12 +280,18 @@ void BoardAccessible::announceChanges()
     for (const auto& [part, name] : now) {
         const auto before = std::find_if(announced_.begin(), announced_.end(),
                                          [part = part](const auto& seen) { return seen.first == part; });
-        if (before != announced_.end() && before->second != name) {
-            QAccessibleEvent renamed(part, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
+        const bool renamed = before != announced_.end() && before->second != name;
+        if (renamed) {
+            QAccessibleEvent changed(part, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        if (part->isLive() && (renamed || before == announced_.end())) {
+            QAccessibleEvent spoken(part, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&spoken);
         }
     }
     announced_ = std::move(now);
+    focus_->announceIfChanged(); // the card under the cursor may have come or gone
 }
 
 } // namespace lumora::ui

@@ -3,9 +3,11 @@
 
 // The board for screen readers: one accessible child per card a player sees and per status line
 // that shows text, named in Russian from the model; what changes is announced after each repaint.
+// The card under the keyboard cursor has the focus.
 #pragma once
 
 #include "board/main_window.h"
+#include "ui/focus_announcer.h"
 
 #include <QAccessibleWidget>
 
@@ -18,23 +20,28 @@
 namespace lumora::ui {
 
 class BoardPart;
+class BoardWidget;
 
 class BoardAccessible final : public QAccessibleWidget {
 public:
     // `findModel` gives the model the board draws, or nothing while there is none to describe.
-    BoardAccessible(QWidget* board, std::function<const MainWindow*()> findModel);
+    BoardAccessible(BoardWidget* board, std::function<const MainWindow*()> findModel);
     ~BoardAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The card under the keyboard cursor while the board has the focus.
+    QAccessibleInterface* focusChild() const override;
+    bool hasFocusOn(const BoardPart* card) const;
 
     const MainWindow* model() const { return findModel_(); }
     // A rectangle of the board in screen coordinates.
     QRect onScreen(const QRect& onBoard) const;
 
-    // Tells the screen reader which parts came, went or changed their names since last time.
+    // Tells the screen reader which parts came, went or changed their names since last time;
+    // a verdict, moves-left or banner line with new text is announced as it shows.
     void announceChanges();
 
 private:
@@ -42,12 +49,14 @@ private:
     // then the side panel's lines from top to bottom.
     std::vector<BoardPart*> shownParts() const;
 
+    BoardWidget* board_;
     std::function<const MainWindow*()> findModel_;
     std::array<BoardPart*, CardCount> cards_{};  // card set 1..16
     std::array<BoardPart*, 6> statusLines_{};    // Label1..Label6
     std::vector<QAccessible::Id> partIds_;       // the parts belong to Qt's accessibility cache
     std::unique_ptr<QObject> repaintWatch_;
     std::vector<std::pair<BoardPart*, QString>> announced_;
+    std::unique_ptr<FocusAnnouncer> focus_;
 };
 
 } // namespace lumora::ui

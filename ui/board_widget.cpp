@@ -9,8 +9,10 @@
 #include "records/record_check.h"
 #include "ui/drawing.h"
 #include "ui/form_widget.h"
+#include "ui/keyboard_use.h"
 #include "ui/qt_platform.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,7 +66,12 @@ BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
     setGeometry(0, 0, ClientWidth, ClientHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached by Tab only: a click never takes the focus from where the player left it.
+    setFocusPolicy(Qt::TabFocus);
+    repaintWhenInputChanges(*this);
 }
+
+bool BoardWidget::showsCursor() const { return hasFocus() && keyboardInUse(); }
 
 BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
 {
@@ -122,6 +129,10 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     drawLabel(painter, model.Label5, bannerStyle(27));
     drawLabel(painter, model.Label6, statusStyle(15));
     // Label7 and Label8 carry numbers between windows and are never shown.
+    if (showsCursor()) {
+        const int slot = cursor_.place();
+        drawFocusFrame(painter, QRect(slotLeft(slot), slotTop(slot), 64, 64));
+    }
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event)
@@ -144,11 +155,36 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     const std::optional<CardImage> released = platform_.app().form1.topmostImageAt(at.x(), at.y());
     const std::optional<CardImage> pressed = std::exchange(pressed_, std::nullopt);
-    // A click is a press and a release on the same image; only back images handle clicks.
-    if (!pressed || released != pressed || pressed->layer != Layer::Back)
+    // A click is a press and a release on the same image.
+    if (released == pressed)
+        click(pressed);
+}
+
+void BoardWidget::click(std::optional<CardImage> image)
+{
+    if (!image || image->layer != Layer::Back)
         return;
-    const int card = pressed->card;
+    const int card = image->card;
     platform_.run([this, card] { form1::backImageClick(platform_.app(), card); });
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (cursor_.move(*event)) {
+        update();
+        emit cursorMoved();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool acts = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                      event->key() == Qt::Key_Enter;
+    if (!acts || modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A key on the slot is a click at its middle: the topmost visible image there takes it.
+    const int slot = cursor_.place();
+    click(platform_.app().form1.topmostImageAt(slotLeft(slot) + 32, slotTop(slot) + 32));
 }
 
 } // namespace lumora::ui

@@ -3,9 +3,11 @@
 
 // The main window's client area: board cells, side panel, card images and status lines, drawn
 // from the model in their layer order; clicks go to the topmost image, movement to the window.
+// It is a keyboard control too: a cursor marks a slot, and Space or Enter clicks there.
 #pragma once
 
 #include "board/main_window.h"
+#include "ui/grid_cursor.h"
 
 #include <QImage>
 #include <QWidget>
@@ -26,13 +28,26 @@ public:
     // mouse movement above all, change nothing on screen.
     void syncFromModel();
 
+    // The slot (0..15) the keyboard cursor marks; it starts at the top left and stays across deals.
+    int cursorSlot() const { return cursor_.place(); }
+    // Whether the cursor's focus frame is drawn: only while the board has the focus and the keys,
+    // not the mouse, are in use.
+    bool showsCursor() const;
+
+signals:
+    void cursorMoved();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What a click on `image` does: only a back image has a click handler.
+    void click(std::optional<CardImage> image);
+
     // What a paint draws from the model, to tell whether another paint would draw the same.
     struct Drawn {
         struct Picture {
@@ -54,6 +69,7 @@ private:
     QtPlatform& platform_;
     std::optional<Drawn> drawn_;
     std::optional<CardImage> pressed_;
+    GridCursor cursor_{4, 4};
     QImage field_; // the board cells and side panel over the field colour
     Colour fieldColour_;
 };

@@ -19,6 +19,26 @@ QString facePictureName(int pairNumber)
     return QString::fromUtf8(names[static_cast<std::size_t>(pairNumber - 1)]);
 }
 
+QString backPictureName(int backNumber)
+{
+    // Back n is pictures\1\<n>.jpg; keep these in step with what tools/draw_pictures draws.
+    static const std::array<const char*, 6> names{
+        "решётка", "полоски", "горошек", "кольца", "волны", "шахматная клетка",
+    };
+    if (backNumber < 1 || backNumber > static_cast<int>(names.size()))
+        return {};
+    return QString::fromUtf8(names[static_cast<std::size_t>(backNumber - 1)]);
+}
+
+int cardAtSlot(const MainWindow& model, int slot)
+{
+    // The three images of a card set stand at one slot; every slot holds one card set.
+    for (int card = 1; card <= CardCount; ++card)
+        if (model.back(card).left == slotLeft(slot) && model.back(card).top == slotTop(slot))
+            return card;
+    return slot + 1; // not reached: start-up and every deal fill each slot
+}
+
 std::optional<Layer> seenLayer(const MainWindow& model, int card)
 {
     // The board draws faces, then backs, then matched images: the last visible one is on top.

@@ -16,6 +16,12 @@ namespace lumora::ui {
 // The face picture of pair 1..8, by name ("звезда"); the one table of these names.
 QString facePictureName(int pairNumber);
 
+// Card back n (1..6) by its pattern ("решётка"); the one table of these names.
+QString backPictureName(int backNumber);
+
+// The card set (1..16) that stands at slot 0..15.
+int cardAtSlot(const MainWindow& model, int slot);
+
 // The layer a player sees of card set 1..16 (the topmost visible one), or nothing when the card
 // is off the board.
 std::optional<Layer> seenLayer(const MainWindow& model, int card);

@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Card-back chooser: six previews, a double-click chooses.
-#include "ui/forms.h"
+// The Card-back chooser: six previews, a double-click or a key on the cursor chooses.
+#include "ui/chooser_form.h"
 
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "dialogs/chooser.h"
 #include "ui/accessibility.h"
 #include "ui/drawing.h"
+#include "ui/forms.h"
+#include "ui/keyboard_use.h"
 #include "ui/qt_platform.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,54 +26,95 @@ const FormFrame frame{FormId::Form6, "Выбор рубашки", 247, 181, 314,
 // Label2, the hint under the previews; it never changes, so the model does not hold it.
 const Label hint{16, 160, true, "Выбор рубашки - двойным кликом!"};
 
-class ChooserForm final : public FormWidget {
-public:
-    explicit ChooserForm(QtPlatform& platform) : FormWidget(platform, frame)
-    {
-        describe(*this, "Выбор рубашки",
-                 "Шесть рубашек в два ряда по три; двойной щелчок по рубашке выбирает её");
-    }
-
-    void syncFromModel() override { update(); }
-
-    void preparePictures(std::vector<std::string>& failures) override
-    {
-        for (Image& preview : platform_.app().form6.previews) {
-            if (!preview.visible || !preview.picture)
-                continue;
-            if (std::optional<std::string> failure = preview.picture->prepareForDrawing())
-                failures.push_back(errorBoxText(*failure));
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        for (const Image& preview : platform_.app().form6.previews)
-            if (preview.visible)
-                drawImage(painter, preview);
-        drawLabel(painter, hint,
-                  {pixelFont(12, QFont::Bold), toQColor(colours::windowText), std::nullopt});
-    }
-
-    // Only a double-click chooses; a single click on a preview does nothing.
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        const QPoint at = event->position().toPoint();
-        const ChooserWindow& chooser = platform_.app().form6;
-        for (int n = 1; n <= BackCount; ++n) {
-            if (chooser.preview(n).visible && chooser.preview(n).contains(at.x(), at.y())) {
-                platform_.run([this, n] { form6::previewDoubleClick(platform_.app(), n); });
-                return;
-            }
-        }
-    }
-};
-
 } // namespace
+
+ChooserForm::ChooserForm(QtPlatform& platform) : FormWidget(platform, frame)
+{
+    describe(*this, "Выбор рубашки",
+             "Шесть рубашек в два ряда по три; двойной щелчок или Enter выбирает рубашку");
+    // The window itself holds the keys: its only controls are the previews it draws.
+    setFocusPolicy(Qt::StrongFocus);
+    repaintWhenInputChanges(*this);
+}
+
+const ChooserWindow& ChooserForm::model() const { return platform_.app().form6; }
+
+bool ChooserForm::showsCursor() const { return hasFocus() && keyboardInUse(); }
+
+void ChooserForm::preparePictures(std::vector<std::string>& failures)
+{
+    for (Image& preview : platform_.app().form6.previews) {
+        if (!preview.visible || !preview.picture)
+            continue;
+        if (std::optional<std::string> failure = preview.picture->prepareForDrawing())
+            failures.push_back(errorBoxText(*failure));
+    }
+}
+
+void ChooserForm::showEvent(QShowEvent* event)
+{
+    FormWidget::showEvent(event);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void ChooserForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (const Image& preview : model().previews)
+        if (preview.visible)
+            drawImage(painter, preview);
+    drawLabel(painter, hint,
+              {pixelFont(12, QFont::Bold), toQColor(colours::windowText), std::nullopt});
+    if (showsCursor()) {
+        const Image& marked = model().preview(cursorBack());
+        drawFocusFrame(painter, QRect(marked.left, marked.top, marked.width, marked.height));
+    }
+}
+
+// Only a double-click chooses; a single click on a preview does nothing.
+void ChooserForm::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    for (int n = 1; n <= BackCount; ++n) {
+        if (model().preview(n).contains(at.x(), at.y())) {
+            choose(n);
+            return;
+        }
+    }
+}
+
+void ChooserForm::keyPressEvent(QKeyEvent* event)
+{
+    if (cursor_.move(*event)) {
+        update();
+        emit cursorMoved();
+        return;
+    }
+    const bool chooses = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter;
+    if (chooses && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        choose(cursorBack());
+    else
+        FormWidget::keyPressEvent(event);
+}
+
+bool ChooserForm::focusNextPrevChild(bool next)
+{
+    cursor_.step(next);
+    update();
+    emit cursorMoved();
+    return true;
+}
+
+// What a double-click on preview n does, whichever way the player asked for it.
+void ChooserForm::choose(int backNumber)
+{
+    if (!model().preview(backNumber).visible)
+        return;
+    platform_.run([this, backNumber] { form6::previewDoubleClick(platform_.app(), backNumber); });
+}
 
 std::unique_ptr<FormWidget> makeChooserForm(QtPlatform& platform)
 {

@@ -40,6 +40,20 @@ void drawLabel(QPainter& painter, const Label& label, const LabelStyle& style)
     painter.drawText(extent, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
+void drawFocusFrame(QPainter& painter, const QRect& around)
+{
+    const QColor bands[] = {Qt::black, Qt::white, Qt::white, Qt::black};
+    int distance = 0;
+    for (const QColor& colour : bands) {
+        ++distance;
+        const QRect ring = around.adjusted(-distance, -distance, distance, distance);
+        painter.fillRect(ring.left(), ring.top(), ring.width(), 1, colour);
+        painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, colour);
+        painter.fillRect(ring.left(), ring.top(), 1, ring.height(), colour);
+        painter.fillRect(ring.right(), ring.top(), 1, ring.height(), colour);
+    }
+}
+
 QFont pixelFont(int pixelHeight, QFont::Weight weight, bool underline)
 {
     QFont font(QStringLiteral("Liberation Sans"));

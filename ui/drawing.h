@@ -12,6 +12,7 @@
 #include <optional>
 
 class QPainter;
+class QRect;
 
 namespace lumora::ui {
 
@@ -26,6 +27,10 @@ struct LabelStyle {
 
 // Draws a visible label sized to its text.
 void drawLabel(QPainter& painter, const Label& label, const LabelStyle& style);
+
+// The keyboard focus frame around a rectangle, in the four pixels outside it: black, white,
+// white, black from the inside out, so that it shows on any picture and any field colour.
+void drawFocusFrame(QPainter& painter, const QRect& around);
 
 // A font by its character height in pixels. "Arial", "MS Sans Serif" and "Arial Black" are
 // stood in for by Liberation Sans (metric-compatible, with Cyrillic letters).

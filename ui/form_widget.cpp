@@ -8,6 +8,7 @@
 #include "ui/qt_platform.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QWindow>
 
@@ -81,6 +82,16 @@ void FormWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!event->spontaneous())
         emit hidden();
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (frame_.kind == FormFrame::Dialog && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
+        close(); // its close event runs, as for the close box
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace lumora::ui

@@ -49,6 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape closes a window that has a close box, as the box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
     QtPlatform& platform_;
     FormFrame frame_;

@@ -10,6 +10,7 @@
 #include "game/commands.h"
 #include "ui/board_widget.h"
 #include "ui/drawing.h"
+#include "ui/main_window_keys.h"
 #include "ui/qt_platform.h"
 
 #include <QEvent>
@@ -53,10 +54,12 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
 {
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
-    board_ = new BoardWidget(platform, client);
-    // Created in their tab order: Continue first, New game second.
+    // Created in their tab order: Continue first, New game second, then the board, which lies
+    // beneath the buttons.
     button2_ = makeButton(client, "Продолжить", 56, colours::red);
     button1_ = makeButton(client, "Новая игра", 16, colours::windowText);
+    board_ = new BoardWidget(platform, client);
+    board_->lower();
     auto* swallow = new SwallowMouseMoves(this);
     button1_->installEventFilter(swallow);
     button2_->installEventFilter(swallow);
@@ -75,6 +78,8 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     layout->addWidget(client);
     // The client area keeps its size; the window grows by the menu bar's height.
     setFixedSize(ClientWidth, ClientHeight + menu_->sizeHint().height());
+
+    new MainWindowKeys(platform, *this);
 
     connect(button1_, &QPushButton::clicked, this,
             [&platform] { platform.run([&platform] { form1::Button1Click(platform.app()); }); });

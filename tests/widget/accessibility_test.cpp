@@ -5,6 +5,7 @@
 // status lines, the buttons and the windows, read through Qt's accessibility interface.
 #include "running_game.h"
 
+#include "dialogs/chooser.h"
 #include "game/commands.h"
 #include "ui/accessibility.h"
 #include "ui/board_widget.h"
@@ -12,7 +13,9 @@
 #include "ui/main_form.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +191,117 @@ TEST_F(BoardReading, theOutcomeBannerIsReadFirstAndCoversTheCardsBeneath)
     // The banner at (72, 72) lies over slot 0's card: the point is the banner's.
     const QPoint onBoth = game.platform->mainForm().board()->mapToGlobal(QPoint(74, 74));
     EXPECT_EQ(board()->childAt(onBoth.x(), onBoth.y()), parts()[0]);
+}
+
+// Played with the keys, with the main window active. The events that tell a screen reader of
+// focus and changes reach it only through the desktop's accessibility bus (the offscreen
+// platform has none): the real-window suite listens to them; here the interfaces are read.
+class KeyboardReading : public BoardReading {
+protected:
+    KeyboardReading()
+    {
+        ui::MainForm& main = game.platform->mainForm();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        update(layFaceDown);
+    }
+
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    QString focusedCard() const
+    {
+        QAccessibleInterface* focused = board()->focusChild();
+        return focused ? focused->text(QAccessible::Name) + QStringLiteral(", ") +
+                             focused->text(QAccessible::Description)
+                       : QString();
+    }
+};
+
+TEST_F(KeyboardReading, theCardUnderTheCursorHasTheFocusAndTurnsUnderIt)
+{
+    const QString faceDown = QString::fromUtf8("Карта рубашкой вверх");
+    EXPECT_EQ(board()->focusChild(), nullptr);
+    press(Qt::Key_Tab); // from "Новая игра" to the board
+    EXPECT_EQ(focusedCard(), faceDown + QString::fromUtf8(", Ряд 1, столбец 1"));
+    for (QAccessibleInterface* part : parts()) {
+        EXPECT_EQ(part->state().focused, part == cardInSlot(0));
+        EXPECT_EQ(part->state().focusable, part->role() == QAccessible::Graphic);
+    }
+
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusedCard(), faceDown + QString::fromUtf8(", Ряд 1, столбец 2"));
+    EXPECT_TRUE(cardInSlot(1)->state().focused);
+    EXPECT_FALSE(cardInSlot(0)->state().focused);
+
+    // Turned by the key, it names its picture and keeps the focus.
+    const int card = ui::cardAtSlot(game.app().form1, 1);
+    press(Qt::Key_Space);
+    const QString picture = ui::facePictureName(pairNumberOf(card));
+    EXPECT_EQ(focusedCard(),
+              QString::fromUtf8("Открытая карта: ") + picture + QString::fromUtf8(", Ряд 1, столбец 2"));
+
+    // With the cards gone the board itself has the focus; leaving it leaves nothing focused.
+    update([](MainWindow& model) {
+        for (int n = 1; n <= CardCount; ++n)
+            model.back(n).visible = model.face(n).visible = false;
+    });
+    EXPECT_EQ(board()->focusChild(), nullptr);
+    EXPECT_TRUE(board()->state().focused);
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(board()->state().focused);
+}
+
+// The verdict, moves-left and banner lines speak up when their text changes: they are
+// notifications to a screen reader; the score and game-type lines are read when asked for.
+TEST_F(BoardReading, theLinesThatSpeakUpAreNotifications)
+{
+    update([](MainWindow& model) {
+        model.Label1.text = "Угадали!";
+        model.Label2.text = "Очки: 100";
+        model.Label3.text = "Осталось 6 ходов";
+        model.Label4 = {72, 72, true, "Вы выиграли!"};
+        model.Label5 = {8, 144, true, "Нажмите \"Продолжить\""};
+        model.Label6.visible = true;
+    });
+    QStringList notifications;
+    QStringList plain;
+    for (QAccessibleInterface* part : parts())
+        (part->role() == QAccessible::Notification ? notifications : plain) << part->text(QAccessible::Name);
+    EXPECT_EQ(notifications, (QStringList{QString::fromUtf8("Вы выиграли!"),
+                                          QString::fromUtf8("Нажмите \"Продолжить\""),
+                                          QString::fromUtf8("Угадали!"),
+                                          QString::fromUtf8("Осталось 6 ходов")}));
+    EXPECT_EQ(plain, (QStringList{QString::fromUtf8("Очки: 100"), QString::fromUtf8("Тип игры: легкая")}));
+}
+
+TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
+{
+    WithAccessibility accessibility;
+    RunningGame game;
+    QWidget& chooser = game.platform->form(FormId::Form6);
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&chooser);
+    ASSERT_EQ(window->childCount(), BackCount);
+    const char* const names[BackCount] = {"Рубашка 1: решётка", "Рубашка 2: полоски",
+                                          "Рубашка 3: горошек", "Рубашка 4: кольца",
+                                          "Рубашка 5: волны", "Рубашка 6: шахматная клетка"};
+    for (int n = 1; n <= BackCount; ++n) {
+        QAccessibleInterface* back = window->child(n - 1);
+        EXPECT_EQ(back->text(QAccessible::Name), QString::fromUtf8(names[n - 1]));
+        EXPECT_EQ(back->parent(), window);
+        const QPoint centre =
+            chooser.mapToGlobal(QPoint(8 + 80 * ((n - 1) % 3) + 32, 8 + 80 * ((n - 1) / 3) + 32));
+        EXPECT_EQ(window->childAt(centre.x(), centre.y()), back);
+    }
+    EXPECT_EQ(window->focusChild(), window->child(0));
+
+    QTest::keyClick(&chooser, Qt::Key_Tab);
+    QTest::keyClick(&chooser, Qt::Key_Down);
+    EXPECT_EQ(window->focusChild(), window->child(4));
+    EXPECT_TRUE(window->child(4)->state().focused);
+    EXPECT_FALSE(window->child(0)->state().focused);
+    chooser.hide();
 }
 
 TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)

@@ -69,7 +69,7 @@ TEST(MainWindow, startsWithNewGameEnabledAndContinueDisabledInTabOrder)
     EXPECT_FALSE(main.button2()->isEnabled());
     EXPECT_EQ(main.button1()->text(), QString::fromUtf8("Новая игра"));
     EXPECT_EQ(main.button2()->text(), QString::fromUtf8("Продолжить"));
-    // Continue comes first in the tab order, New game second.
+    // Continue comes first in the tab order, New game second, then the board.
     const auto nextTabStop = [](QWidget* from) {
         QWidget* next = from->nextInFocusChain();
         while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible()))
@@ -77,6 +77,7 @@ TEST(MainWindow, startsWithNewGameEnabledAndContinueDisabledInTabOrder)
         return next;
     };
     EXPECT_EQ(nextTabStop(main.button2()), main.button1());
+    EXPECT_EQ(nextTabStop(main.button1()), main.board());
     EXPECT_EQ(nextTabStop(&main), main.button2());
     EXPECT_EQ(main.button1()->geometry(), QRect(344, 16, 129, 30));
     EXPECT_EQ(main.button2()->geometry(), QRect(344, 56, 129, 30));

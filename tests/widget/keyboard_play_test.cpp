@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window played with the keys: the board's cursor and its focus frame, Space and Enter
+// acting as a click on the slot, a lost game's record offered at the first key, and the menus
+// opened with F10 and Alt.
+#include "running_game.h"
+
+#include "game/commands.h"
+#include "ui/board_widget.h"
+#include "ui/card_words.h"
+#include "ui/main_form.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <tuple>
+
+namespace lumora {
+namespace {
+
+using testing::RunningGame;
+using testing::whenModalAppears;
+
+class KeyboardPlay : public ::testing::Test {
+protected:
+    KeyboardPlay()
+        : main(game.platform->mainForm()), model(game.app().form1), board(*main.board())
+    {
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    // A key as the player presses it: it goes to the widget that has the focus.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        if (key < 0x100 || key >= Qt::Key_Escape) {
+            QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+            return;
+        }
+        // A letter of another script: QTest knows only ASCII by name.
+        const QString letter = QString(QChar(static_cast<char16_t>(key))).toLower();
+        QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key), letter, modifiers);
+    }
+
+    // A closed dialog gives the keys back to the main window, as the desktop does.
+    void backToMainWindow()
+    {
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
+    void tabToBoard()
+    {
+        for (int tabs = 0; tabs < 4 && !board.hasFocus(); ++tabs)
+            press(Qt::Key_Tab);
+        ASSERT_TRUE(board.hasFocus());
+    }
+
+    // Walks the cursor to a slot with the arrow keys.
+    void moveCursorTo(int slot)
+    {
+        while (board.cursorSlot() % 4 < slot % 4)
+            press(Qt::Key_Right);
+        while (board.cursorSlot() % 4 > slot % 4)
+            press(Qt::Key_Left);
+        while (board.cursorSlot() / 4 < slot / 4)
+            press(Qt::Key_Down);
+        while (board.cursorSlot() / 4 > slot / 4)
+            press(Qt::Key_Up);
+        ASSERT_EQ(board.cursorSlot(), slot);
+    }
+
+    int slotOf(int card) const
+    {
+        for (int slot = 0; slot < SlotCount; ++slot)
+            if (ui::cardAtSlot(model, slot) == card)
+                return slot;
+        return -1;
+    }
+
+    // A game lost with a score that earns rank 1 of the shipped table.
+    void loseWithRecordScore()
+    {
+        game.platform->run([this] {
+            model.game.Score = 6000;
+            model.Label4 = {72, 72, true, "Игра окончена"};
+            model.Label5 = {8, 144, true, "Ваш результат: 6000"};
+        });
+    }
+
+    QImage boardImage() const { return board.grab().toImage(); }
+
+    RunningGame game;
+    ui::MainForm& main;
+    MainWindow& model;
+    ui::BoardWidget& board;
+};
+
+TEST_F(KeyboardPlay, theBoardComesAfterTheButtonsAndItsCursorMovesByArrowsHomeAndEnd)
+{
+    EXPECT_TRUE(main.button1()->hasFocus()); // "Продолжить" is disabled at start
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(board.hasFocus());
+    EXPECT_EQ(board.cursorSlot(), 0);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int slot;
+    } steps[] = {
+        {Qt::Key_Up, Qt::NoModifier, 0},          {Qt::Key_Left, Qt::NoModifier, 0},
+        {Qt::Key_Right, Qt::NoModifier, 1},       {Qt::Key_Down, Qt::NoModifier, 5},
+        {Qt::Key_End, Qt::NoModifier, 7},         {Qt::Key_Right, Qt::NoModifier, 7},
+        {Qt::Key_Home, Qt::NoModifier, 4},        {Qt::Key_End, Qt::ControlModifier, 15},
+        {Qt::Key_Down, Qt::NoModifier, 15},       {Qt::Key_Left, Qt::KeypadModifier, 14},
+        {Qt::Key_Home, Qt::ControlModifier, 0},   {Qt::Key_Right, Qt::ShiftModifier, 0},
+    };
+    for (const auto& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(board.cursorSlot(), step.slot) << "key " << step.key << " to slot " << step.slot;
+    }
+    // The cursor stays where it was across deals.
+    moveCursorTo(6);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Space); // "Новая игра"
+    EXPECT_TRUE(model.back(1).visible);
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(board.hasFocus());
+    EXPECT_EQ(board.cursorSlot(), 6);
+}
+
+TEST_F(KeyboardPlay, spaceAndEnterActOnTheTopmostImageOfTheSlotAsAClickThere)
+{
+    tabToBoard();
+    press(Qt::Key_Space); // before the first deal nothing lies there
+    EXPECT_EQ(model.Label2.text, "");
+
+    game.platform->run([this] { form1::Button1Click(game.app()); });
+    const int card = ui::cardAtSlot(model, board.cursorSlot());
+    press(Qt::Key_Space);
+    EXPECT_TRUE(model.face(card).visible);
+    EXPECT_EQ(model.Label2.text, "Очки: 0");
+
+    // A card turned up shows its face, which takes no click.
+    model.Label2.text = "";
+    press(Qt::Key_Return);
+    EXPECT_EQ(model.Label2.text, "");
+
+    moveCursorTo(slotOf(twinOf(card)));
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(model.matched(card).visible);
+    EXPECT_EQ(model.game.Score, 100);
+
+    // A wrong pair turned back shows the matched cards' backs beneath their pictures again; the
+    // picture on top still takes the key.
+    const auto notOf = [](std::initializer_list<int> cards) {
+        int other = 1;
+        while (std::find(cards.begin(), cards.end(), pairNumberOf(other)) != cards.end())
+            ++other;
+        return other;
+    };
+    const int first = notOf({pairNumberOf(card)});
+    const int second = notOf({pairNumberOf(card), pairNumberOf(first)});
+    moveCursorTo(slotOf(first));
+    press(Qt::Key_Space);
+    moveCursorTo(slotOf(second));
+    press(Qt::Key_Space);
+    ASSERT_EQ(model.Label1.text, "Неверно...");
+    game.platform->run([this] { form1::Timer1Timer(game.app()); });
+    ASSERT_TRUE(model.back(card).visible);
+    moveCursorTo(slotOf(card));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(model.face(card).visible);
+    EXPECT_EQ(model.game.Score, 100);
+    EXPECT_EQ(model.game.MovesUsed, 1);
+    EXPECT_TRUE(game.errors.texts.isEmpty()) << game.errors.texts.join(' ').toStdString();
+}
+
+// The frame lies in the margin around the slot, black, white, white, black from the inside out,
+// so it shows on any card and any field colour; it changes no other pixel.
+TEST_F(KeyboardPlay, theFocusFrameShowsOnEveryLayerAndFieldColourWithTheKeyboardOnly)
+{
+    game.platform->run([this] { form1::Button1Click(game.app()); });
+    tabToBoard();
+    // The pair at slot 5 found once, so that its matched image holds its picture.
+    const int card = ui::cardAtSlot(model, 5);
+    moveCursorTo(slotOf(twinOf(card)));
+    press(Qt::Key_Space);
+    moveCursorTo(5);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(model.matched(card).visible);
+
+    const QRect slot(slotLeft(5), slotTop(5), 64, 64);
+    const auto inRing = [&](QPoint at) {
+        return slot.adjusted(-4, -4, 4, 4).contains(at) && !slot.contains(at);
+    };
+    // face, back, matched image visible
+    const std::tuple<const char*, bool, bool, bool> layers[] = {
+        {"face down", false, true, false},
+        {"turned up", true, false, false},
+        {"matched", false, true, true},
+        {"off the board", false, false, false},
+    };
+    const Colour fields[] = {colours::inactiveCaption, {0, 0, 0}, {255, 255, 255}, {0, 0, 255}};
+    for (const auto& [layer, face, back, matched] : layers) {
+        for (const Colour& field : fields) {
+            SCOPED_TRACE(std::string(layer) + " on " + std::to_string(field.red) + "," +
+                         std::to_string(field.green) + "," + std::to_string(field.blue));
+            model.face(card).visible = face;
+            model.back(card).visible = back;
+            model.matched(card).visible = matched;
+            model.color = field;
+            game.platform->refresh();
+            press(Qt::Key_Shift); // the keys in use
+            ASSERT_TRUE(board.showsCursor());
+            const QImage framed = boardImage();
+            QTest::mouseClick(&board, Qt::LeftButton, {}, QPoint(400, 300)); // the side panel
+            EXPECT_TRUE(board.hasFocus());
+            EXPECT_FALSE(board.showsCursor());
+            const QImage plain = boardImage();
+
+            for (int distance = 1; distance <= 4; ++distance) {
+                const QColor expected = distance == 1 || distance == 4 ? Qt::black : Qt::white;
+                for (const QPoint at : {QPoint(slot.left() - distance, slot.center().y()),
+                                        QPoint(slot.right() + distance, slot.top()),
+                                        QPoint(slot.center().x(), slot.top() - distance),
+                                        QPoint(slot.left(), slot.bottom() + distance)})
+                    EXPECT_EQ(framed.pixelColor(at), expected) << at.x() << "," << at.y();
+            }
+            int otherChanges = 0;
+            for (int y = 0; y < framed.height(); ++y)
+                for (int x = 0; x < framed.width(); ++x)
+                    otherChanges += framed.pixel(x, y) != plain.pixel(x, y) && !inRing({x, y}) ? 1 : 0;
+            EXPECT_EQ(otherChanges, 0);
+        }
+    }
+}
+
+TEST_F(KeyboardPlay, theFrameHidesWithoutTheFocusAndWhenTheFocusCameAfterAMouseClick)
+{
+    game.platform->run([this] { form1::Button1Click(game.app()); });
+    const QImage unfocused = boardImage();
+    tabToBoard();
+    EXPECT_NE(boardImage(), unfocused);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_FALSE(board.hasFocus());
+    EXPECT_EQ(boardImage(), unfocused);
+
+    // A mouse player wins a deal: "Новая игра", clicked last, is disabled and passes the focus
+    // on to the board, which shows no frame for it.
+    QTest::mouseClick(main.button1(), Qt::LeftButton);
+    for (int pair = 1; pair <= PairCount; ++pair) {
+        for (int card : {pair, twinOf(pair)}) {
+            const QPoint centre(model.back(card).left + 32, model.back(card).top + 32);
+            QTest::mouseClick(&board, Qt::LeftButton, {}, centre);
+        }
+    }
+    ASSERT_EQ(model.Label4.text, "Вы выиграли!");
+    EXPECT_TRUE(board.hasFocus());
+    EXPECT_FALSE(board.showsCursor());
+}
+
+TEST_F(KeyboardPlay, aKeyAfterALostGameOffersTheRecordBeforeItActs)
+{
+    tabToBoard();
+    loseWithRecordScore();
+    QWidget& entry = game.platform->form(FormId::Form5);
+    int cursorWhenOffered = -1;
+    whenModalAppears([&](QWidget* modal) {
+        EXPECT_EQ(modal, &entry);
+        cursorWhenOffered = board.cursorSlot();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+        whenModalAppears([](QWidget* records) { records->close(); });
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Right);
+    EXPECT_EQ(cursorWhenOffered, 0);
+    EXPECT_EQ(board.cursorSlot(), 1); // the key did its own work after the offer
+    EXPECT_EQ(game.folder.read("source\\11.txt"), "6000");
+    EXPECT_EQ(model.Label5.text, " ");
+
+    // Once only: the next key just moves the cursor.
+    backToMainWindow();
+    press(Qt::Key_Right);
+    EXPECT_EQ(board.cursorSlot(), 2);
+    EXPECT_FALSE(entry.isVisible());
+}
+
+TEST_F(KeyboardPlay, spaceOnNewGameAfterALostGameOffersTheRecordThenDeals)
+{
+    loseWithRecordScore();
+    ASSERT_TRUE(main.button1()->hasFocus());
+    QStringList steps;
+    whenModalAppears([&](QWidget* entry) {
+        steps << QStringLiteral("offer, banner: ") + QString::fromStdString(model.Label4.text);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        whenModalAppears([](QWidget* records) { records->close(); });
+        press(Qt::Key_Return);
+    });
+    press(Qt::Key_Space);
+    steps << QStringLiteral("dealt: ") + (model.back(1).visible && !model.Label4.visible ? "yes" : "no");
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("offer, banner: Игра окончена"),
+                                  QStringLiteral("dealt: yes")}));
+    EXPECT_EQ(game.folder.read("source\\11.txt"), "6000");
+}
+
+TEST_F(KeyboardPlay, aKeyInAnotherWindowOrTheMenuMakesNoOffer)
+{
+    loseWithRecordScore();
+    QWidget& help = game.platform->form(FormId::Form4);
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    press(Qt::Key_Down);
+    help.close();
+    backToMainWindow();
+
+    // The menu, once open, has the keys to itself.
+    QAction* gameTitle = main.menu()->actions().constFirst();
+    main.menu()->setActiveAction(gameTitle);
+    ASSERT_EQ(QApplication::activePopupWidget(), gameTitle->menu());
+    QTest::keyClick(gameTitle->menu(), Qt::Key_Down);
+    QTest::keyClick(gameTitle->menu(), Qt::Key_Escape);
+    EXPECT_EQ(model.Label5.text, "Ваш результат: 6000");
+    EXPECT_FALSE(game.platform->isShowing(FormId::Form5));
+}
+
+TEST_F(KeyboardPlay, f10AndAltOpenTheMenusWithTheirFirstItemSelected)
+{
+    QMenuBar& bar = *main.menu();
+    QMenu* gameMenu = bar.actions().at(0)->menu();
+    QMenu* helpMenu = bar.actions().at(1)->menu();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QMenu* menu;
+    } openers[] = {
+        {Qt::Key_F10, Qt::NoModifier, gameMenu},
+        {0x0418 /* И */, Qt::AltModifier, gameMenu},
+        {0x0421 /* С */, Qt::AltModifier, helpMenu},
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.key);
+        press(opener.key, opener.modifiers);
+        ASSERT_EQ(QApplication::activePopupWidget(), opener.menu);
+        EXPECT_EQ(opener.menu->activeAction(), opener.menu->actions().constFirst());
+        // Escape closes the menu and leaves its title marked; a second one leaves the bar.
+        QTest::keyClick(opener.menu, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(main.button1()->hasFocus());
+    }
+
+    // The arrows and Enter work the menus: "Тип игры", Right into the levels, "Сложная".
+    tabToBoard();
+    press(Qt::Key_F10);
+    QTest::keyClick(gameMenu, Qt::Key_Down);
+    QTest::keyClick(gameMenu, Qt::Key_Right);
+    auto* levels = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(levels, gameMenu);
+    EXPECT_EQ(levels->activeAction()->text(), QString::fromUtf8("Легкая"));
+    QTest::keyClick(levels, Qt::Key_Down);
+    QTest::keyClick(levels, Qt::Key_Down);
+    QTest::keyClick(levels, Qt::Key_Return);
+    EXPECT_EQ(model.Label6.text, "Тип игры: сложная");
+    EXPECT_EQ(model.game.MovesAllowed, 7);
+    EXPECT_TRUE(model.back(1).visible);
+
+    // The items look as they did: no letters marked for Alt, no shortcuts.
+    for (QMenu* menu : {gameMenu, helpMenu, levels})
+        for (QAction* action : menu->actions()) {
+            EXPECT_FALSE(action->text().contains(QLatin1Char('&'))) << action->text().toStdString();
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+        }
+    for (QAction* title : bar.actions())
+        EXPECT_FALSE(title->text().contains(QLatin1Char('&')));
+}
+
+} // namespace
+} // namespace lumora

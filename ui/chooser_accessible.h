@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Card-back chooser for screen readers: the window with one child per card back it shows,
+// named by its pattern ("Рубашка 1: решётка"); the back under the keyboard cursor has the focus.
+#pragma once
+
+#include "dialogs/chooser.h"
+#include "ui/focus_announcer.h"
+
+#include <QAccessibleWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace lumora::ui {
+
+class ChooserForm;
+class BackPreviewPart;
+
+class ChooserAccessible final : public QAccessibleWidget {
+public:
+    explicit ChooserAccessible(ChooserForm* chooser);
+    ~ChooserAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+    ChooserForm& chooser() const { return *chooser_; }
+
+private:
+    std::vector<BackPreviewPart*> shownParts() const;
+
+    ChooserForm* chooser_;
+    std::array<BackPreviewPart*, BackCount> previews_{};
+    std::array<QAccessible::Id, BackCount> previewIds_{};
+    std::unique_ptr<FocusAnnouncer> focus_;
+};
+
+} // namespace lumora::ui

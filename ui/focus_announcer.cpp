@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Focus events for the drawn parts of a widget.
+#include "ui/focus_announcer.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QWidget>
+
+namespace lumora::ui {
+
+FocusAnnouncer::FocusAnnouncer(QWidget& widget, std::function<QAccessibleInterface*()> focusedPart)
+    : widget_(widget), focusedPart_(std::move(focusedPart))
+{
+    widget.installEventFilter(this);
+}
+
+void FocusAnnouncer::announceIfChanged()
+{
+    if (!widget_.hasFocus())
+        return;
+    QAccessibleInterface* part = focusedPart_();
+    if (part == announced_)
+        return;
+    if (part) {
+        announce(part);
+        return;
+    }
+    announced_ = nullptr;
+    QAccessibleEvent focus(&widget_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void FocusAnnouncer::announce(QAccessibleInterface* part)
+{
+    announced_ = part;
+    QAccessibleEvent focus(part, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+bool FocusAnnouncer::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // The platform's focus event for the widget comes after this one is handled.
+        announced_ = nullptr;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QAccessibleInterface* part = focusedPart_(); part && widget_.hasFocus())
+                    announce(part);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
+} // namespace lumora::ui

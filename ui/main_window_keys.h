@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Keys pressed in the main window, on the board or a button: after a lost game the record offer
+// comes before the key acts, as at the first mouse movement; F10 and Alt with a menu title's
+// first letter open the menus.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QKeyEvent;
+
+namespace lumora::ui {
+
+class MainForm;
+class QtPlatform;
+
+class MainWindowKeys final : public QObject {
+public:
+    // Watches the keys of the window's own widgets; the menu bar's keys are the menus' own.
+    MainWindowKeys(QtPlatform& platform, MainForm& window);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The menu title a key opens: F10 the first, Alt and a letter the title that begins with it.
+    QAction* menuTitleFor(const QKeyEvent& key) const;
+
+    QtPlatform& platform_;
+    MainForm& window_;
+};
+
+} // namespace lumora::ui

@@ -5,6 +5,7 @@
 #include "memory_player.h"
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace lumora::window {
@@ -13,9 +14,11 @@ namespace {
 bool same(const ScreenArea& a, const ScreenArea& b) { return a == b; }
 } // namespace
 
-MemoryPlayer::MemoryPlayer(RunningGame& game, int movesAllowed)
-    : game_(game), movesAllowed_(movesAllowed)
+MemoryPlayer::MemoryPlayer(RunningGame& game, int movesAllowed, std::function<void(int slot)> turnCard)
+    : game_(game), movesAllowed_(movesAllowed), turnCard_(std::move(turnCard))
 {
+    if (!turnCard_)
+        turnCard_ = [this](int slot) { game_.clickSlot(slot); };
 }
 
 void MemoryPlayer::expectDeal()
@@ -40,7 +43,7 @@ void MemoryPlayer::expectDeal()
 
 void MemoryPlayer::turnFirst(int slot)
 {
-    game_.clickSlot(slot);
+    turnCard_(slot);
     std::optional<ScreenArea> face;
     const bool turned = waitUntil([&] {
         const ScreenArea now = game_.slot(slot);
@@ -61,7 +64,7 @@ bool MemoryPlayer::turnSecond(int first, int second)
 {
     const ScreenArea firstFace = *seen_[static_cast<std::size_t>(first)];
     const bool knownTwin = knownTwinOf(first) == second;
-    game_.clickSlot(second);
+    turnCard_(second);
     // A wrong pair shows for a moment only: catch the second picture if the screen still holds
     // it, as a player glancing at it would, and otherwise learn it later.
     std::optional<ScreenArea> candidate;
@@ -165,31 +168,35 @@ void MemoryPlayer::winDeal()
 
 bool MemoryPlayer::loseWithScoreAbove(int target)
 {
-    while (score_ <= target) {
+    // Good play stops while two pairs are still on the board: with one pair left no wrong pair
+    // could be turned, and the deal would be won instead of lost.
+    while (score_ <= target && matched_.size() + 4 < BoardSlots) {
         if (lost())
             return false;
-        if (won())
-            throw std::runtime_error("won the deal before the score passed the target");
         playOneTurn();
     }
     while (!lost()) {
-        // Two cards of different pictures that are still on the board, seen ones first.
-        int first = -1;
+        int first = 0;
+        while (matched_.count(first))
+            ++first;
+        turnFirst(first);
+        // A card of another picture: one already seen if there is one, so that no pair is
+        // found by chance; else any but the first card's known twin.
         int second = -1;
-        for (int slot = 0; slot < BoardSlots && second < 0; ++slot) {
-            if (matched_.count(slot))
+        for (int slot = 0; slot < BoardSlots; ++slot) {
+            const auto& seen = seen_[static_cast<std::size_t>(slot)];
+            if (slot == first || matched_.count(slot) || knownTwinOf(first) == slot)
                 continue;
-            if (first < 0)
-                first = slot;
-            else if (knownTwinOf(first) != slot)
+            if (seen || second < 0)
                 second = slot;
+            if (seen)
+                break;
         }
         if (second < 0)
             throw std::runtime_error("only one pair is left: no wrong pair can be turned");
-        turnFirst(first);
         turnSecond(first, second);
     }
-    return true;
+    return score_ > target;
 }
 
 } // namespace lumora::window

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A player with a perfect memory: turns cards with real clicks, remembers every picture it has
-// seen by its pixels, and keeps the score the way the rules count it, so a test can compare.
+// A player with a perfect memory: turns cards with real clicks (or as told), remembers every
+// picture it has seen by its pixels, and keeps the score the way the rules count it, so a test
+// can compare.
 #pragma once
 
 #include "running_game.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -15,7 +17,8 @@ namespace lumora::window {
 
 class MemoryPlayer {
 public:
-    MemoryPlayer(RunningGame& game, int movesAllowed);
+    // `turnCard` turns the card at a slot; by default a click on it.
+    MemoryPlayer(RunningGame& game, int movesAllowed, std::function<void(int slot)> turnCard = {});
 
     // After a deal (New game, a level or Continue) has been asked for: waits for sixteen backs
     // and forgets the last deal.
@@ -24,7 +27,8 @@ public:
     // Finds every pair of the deal; ends when the deal is won.
     void winDeal();
     // Plays well until the score is above `target`, then turns wrong pairs until the game is
-    // lost. False when the moves ran out first (the score did not get there).
+    // lost. False when the game was lost without the score getting there: the moves ran out
+    // first, or only two pairs were left (a deal is never won here).
     bool loseWithScoreAbove(int target);
 
     int score() const { return score_; }
@@ -45,6 +49,7 @@ private:
 
     RunningGame& game_;
     int movesAllowed_;
+    std::function<void(int slot)> turnCard_;
     std::optional<ScreenArea> back_;
     std::array<std::optional<ScreenArea>, BoardSlots> seen_;
     std::set<int> matched_;

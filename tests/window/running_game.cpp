@@ -34,8 +34,9 @@ std::filesystem::path makeBaseFolder()
 } // namespace
 
 RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveOut,
-                         const std::function<void(const std::filesystem::path&)>& prepare)
-    : x(server), base_(makeBaseFolder()), play_(base_ / "play")
+                         const std::function<void(const std::filesystem::path&)>& prepare,
+                         const std::map<std::string, std::string>& environment)
+    : x(server), base_(makeBaseFolder()), play_(base_ / "play"), environment_(environment)
 {
     std::filesystem::copy(LUMORA_DATA_DIR, play_, std::filesystem::copy_options::recursive);
     for (const std::string& path : leaveOut)
@@ -56,6 +57,7 @@ ChildProcess::Options RunningGame::programOptions() const
     options.env = {{"DISPLAY", x.name()}, {"QT_QPA_PLATFORM", "xcb"},
                    {"HOME", base_.string()}, {"XDG_CONFIG_HOME", (base_ / "config").string()},
                    {"XDG_RUNTIME_DIR", (base_ / "runtime").string()}};
+    options.env.insert(environment_.begin(), environment_.end());
     return options;
 }
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,11 @@ inline constexpr Rgb newGameTextColour{0, 0, 0};
 class RunningGame {
 public:
     // `leaveOut`: paths inside data/ (forward slashes) that the play folder does not get;
-    // `prepare` changes the play folder before the program starts.
+    // `prepare` changes the play folder before the program starts; `environment`: variables the
+    // program gets besides its display and folders.
     explicit RunningGame(XServer& x, const std::vector<std::string>& leaveOut = {},
-                         const std::function<void(const std::filesystem::path&)>& prepare = {});
+                         const std::function<void(const std::filesystem::path&)>& prepare = {},
+                         const std::map<std::string, std::string>& environment = {});
     ~RunningGame();
     RunningGame(const RunningGame&) = delete;
     RunningGame& operator=(const RunningGame&) = delete;
@@ -80,6 +83,7 @@ private:
 
     std::filesystem::path base_; // holds the play folder and the program's output
     std::filesystem::path play_;
+    std::map<std::string, std::string> environment_;
     std::unique_ptr<ChildProcess> program_;
     unsigned long mainWindow_ = 0;
     int clientLeft_ = 0;

@@ -287,6 +287,12 @@ void XServer::closeWindow(const TopWindow& window)
     sync();
 }
 
+void XServer::focus(const TopWindow& window)
+{
+    XSetInputFocus(display_, window.id, RevertToPointerRoot, CurrentTime);
+    sync();
+}
+
 std::optional<std::string> XServer::clipboard()
 {
     const Atom clipboard = XInternAtom(display_, "CLIPBOARD", False);

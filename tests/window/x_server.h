@@ -83,6 +83,9 @@ public:
     void type(const std::string& utf8);
     // Asks a window to close, as its close box would under a window manager.
     void closeWindow(const TopWindow& window);
+    // Gives a window the keyboard, as a window manager would when it is raised: with none
+    // running, the keys otherwise go to whatever lies under the pointer.
+    void focus(const TopWindow& window);
     // The text of the clipboard (UTF-8), or nothing when nobody owns it.
     std::optional<std::string> clipboard();
 

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A whole game played with the keys alone, the pointer parked away from every window: a deal won
+// by the board's cursor and Space, Continue, the hard level chosen in the menu, a lost game's
+// record offered at an arrow key, Russian names typed and confirmed with Enter, the Records
+// window closed with Escape, and the files holding both new rows in Windows-1251.
+#include "board_cursor.h"
+#include "memory_player.h"
+#include "record_entry.h"
+#include "records_files.h"
+#include "running_game.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace lumora::window {
+namespace {
+
+constexpr int EasyMoves = 18;
+constexpr int HardMoves = 7;
+
+int menusOpen(const XServer& x)
+{
+    int open = 0;
+    for (const TopWindow& window : x.windows())
+        open += window.overrideRedirect && window.width > 20 ? 1 : 0;
+    return open;
+}
+
+// A key that opens a menu, then waits until it shows.
+void openMenuBy(XServer& x, const std::string& key)
+{
+    const int before = menusOpen(x);
+    x.key(key);
+    ASSERT_TRUE(waitUntil([&] { return menusOpen(x) > before; })) << key << " opened no menu";
+}
+
+// With the New-record window up: the name typed over the offered one, Enter, then the Records
+// window closed with Escape. The files change only then.
+void enterRecordByKeys(RunningGame& game, const std::string& name)
+{
+    XServer& x = game.x;
+    const RecordFiles before = readRecordFiles(game.playFolder());
+    x.focus(*newRecordWindow(x));
+    x.type(name);
+    x.key("Return");
+    std::optional<TopWindow> records;
+    ASSERT_TRUE(waitUntil([&] { return (records = x.window("Рекорды")).has_value(); }))
+        << "Enter in the New-record window did not lead to the Records window";
+    EXPECT_EQ(readRecordFiles(game.playFolder()), before);
+    x.focus(*records);
+    x.key("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !x.window("Рекорды").has_value(); }))
+        << "Escape did not close the Records window";
+}
+
+TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
+{
+    XServer x;
+    x.moveTo(1023, 767); // a corner of the screen, away from every window, for the whole game
+    RunningGame game(x);
+    const auto keysToMainWindow = [&] { x.focus(*x.window(mainWindowTitle)); };
+    keysToMainWindow();
+    const RecordFiles shipped = readRecordFiles(game.playFolder());
+    BoardCursor cursor(x);
+    const auto turn = [&cursor](int slot) { cursor.turn(slot); };
+
+    // "Новая игра" has the focus at start: Space deals, Tab goes on to the board, whose cursor
+    // shows its frame around the top-left slot.
+    MemoryPlayer player(game, EasyMoves, turn);
+    x.key("space");
+    player.expectDeal();
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([&] {
+        return game.readClient(7, 40, 1, 1).at(0, 0) == Rgb{0, 0, 0} &&
+               game.readClient(6, 40, 1, 1).at(0, 0) == Rgb{255, 255, 255};
+    })) << "no focus frame around the first slot";
+    player.winDeal();
+    ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); })) << "no banner after the win";
+
+    // Back past the disabled "Новая игра" to "Продолжить", Space, and Tab to the board again.
+    x.key("Tab", "Shift_L");
+    x.key("space");
+    player.expectDeal();
+    x.key("Tab");
+    const int series = player.score();
+
+    // "Игра" → "Тип игры" → "Сложная": the level change first offers the series' record.
+    openMenuBy(x, "F10");
+    x.key("Down");
+    openMenuBy(x, "Right");
+    x.key("Down");
+    x.key("Down");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([&] { return newRecordWindow(x).has_value(); }))
+        << "no New-record window for a series of " << series;
+    const std::string firstName = "Клавиатура";
+    enterRecordByKeys(game, firstName);
+    const RecordFiles afterSeries = withNewRecord(shipped, rankEarned(shipped, series),
+                                                  toWindows1251(firstName), series);
+    ASSERT_EQ(readRecordFiles(game.playFolder()), afterSeries);
+
+    keysToMainWindow();
+    MemoryPlayer hard(game, HardMoves, turn);
+    hard.expectDeal();
+    const int rankTenScore = std::stoi(afterSeries[9].score);
+    bool lostWithRecord = hard.loseWithScoreAbove(rankTenScore);
+    for (int attempt = 1; attempt < 8 && !lostWithRecord; ++attempt) {
+        // A loss that earns nothing: "Новая", the first item, deals again.
+        ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); }));
+        openMenuBy(x, "F10");
+        x.key("Return");
+        hard.expectDeal();
+        lostWithRecord = hard.loseWithScoreAbove(rankTenScore);
+    }
+    ASSERT_TRUE(lostWithRecord) << "eight hard games without a score above " << rankTenScore;
+
+    // The lost game's record waits for a key in the main window, and comes at the first one.
+    ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(newRecordWindow(x).has_value()) << "the offer came without a key";
+    x.key("Right");
+    ASSERT_TRUE(waitUntil([&] { return newRecordWindow(x).has_value(); }))
+        << "no New-record window at an arrow key after a loss with " << hard.score();
+    const std::string secondName = "Ёлка Ёжикова";
+    enterRecordByKeys(game, secondName);
+    const RecordFiles expected = withNewRecord(afterSeries, rankEarned(afterSeries, hard.score()),
+                                               toWindows1251(secondName), hard.score());
+    const RecordFiles onDisk = readRecordFiles(game.playFolder());
+    EXPECT_EQ(onDisk, expected) << "expected:\n" << describe(expected) << "on disk:\n"
+                                << describe(onDisk);
+    EXPECT_TRUE(game.running());
+}
+
+} // namespace
+} // namespace lumora::window

@@ -2,20 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Figures for the game rules: one TurnCard, one deal of the logic alone and with the shipped
-// pictures, and a click handled and repainted in the real main window (offscreen).
+// pictures, and a click or a key handled and repainted in the real main window (offscreen).
 #include "app/lumora.h"
 #include "game/commands.h"
 #include "game/deal.h"
 #include "ui/board_widget.h"
+#include "ui/card_words.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -128,6 +131,26 @@ void DealWithShippedPictures(benchmark::State& state)
 }
 BENCHMARK(DealWithShippedPictures)->Unit(benchmark::kMicrosecond);
 
+// The real main window, offscreen, with the first deal made and drawn; nothing when it never
+// became drawable. Run in the shipped data/.
+std::unique_ptr<ui::QtPlatform> dealtMainWindow(benchmark::State& state)
+{
+    auto platform = std::make_unique<ui::QtPlatform>();
+    platform->start();
+    // Until the offscreen window has been exposed, a repaint draws nothing.
+    QWindow* window = platform->mainForm().windowHandle();
+    for (int round = 0; round < 100 && !(window && window->isExposed()); ++round)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!window || !window->isExposed()) {
+        state.SkipWithError("the main window was never exposed");
+        return nullptr;
+    }
+    Lumora& app = platform->app();
+    platform->run([&] { form1::Button1Click(app); });
+    platform->mainForm().board()->repaint();
+    return platform;
+}
+
 // A click on a card in the real main window: handled through the dispatcher, the screen
 // brought up to date and the board repainted at once. Goal: well within a 60 Hz frame (16.7 ms).
 void ClickHandledAndRepainted(benchmark::State& state)
@@ -137,31 +160,61 @@ void ClickHandledAndRepainted(benchmark::State& state)
         return;
     }
     const InDataFolder inDataFolder; // start-up reads the records; nothing is written
-    ui::QtPlatform platform;
-    platform.start();
-    // Until the offscreen window has been exposed, a repaint draws nothing.
-    QWindow* window = platform.mainForm().windowHandle();
-    for (int round = 0; round < 100 && !(window && window->isExposed()); ++round)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!window || !window->isExposed()) {
-        state.SkipWithError("the main window was never exposed");
+    const std::unique_ptr<ui::QtPlatform> platform = dealtMainWindow(state);
+    if (!platform)
         return;
-    }
-    Lumora& app = platform.app();
-    platform.run([&] { form1::Button1Click(app); });
-    ui::BoardWidget& board = *platform.mainForm().board();
-    board.repaint();
+    Lumora& app = platform->app();
+    ui::BoardWidget& board = *platform->mainForm().board();
     for (auto _ : state) {
-        platform.run([&] { form1::backImageClick(app, 1); });
+        platform->run([&] { form1::backImageClick(app, 1); });
         board.repaint();
         state.PauseTiming();
-        platform.run([&] { form1::Timer1Timer(app); }); // face down again
+        platform->run([&] { form1::Timer1Timer(app); }); // face down again
         board.repaint();
         state.ResumeTiming();
     }
-    platform.mainForm().hide();
+    platform->mainForm().hide();
 }
 BENCHMARK(ClickHandledAndRepainted)->Unit(benchmark::kMicrosecond);
+
+// Space on the board turning the card under the cursor, as the click above does, from the key
+// event on: the main window's key watch (with its record check), the cursor's slot routed to the
+// topmost image, the handler and the repaint. Goal: the same frame as the click.
+void KeyPressHandledAndRepainted(benchmark::State& state)
+{
+    if (!shippedPicturesExist()) {
+        state.SkipWithError("data/pictures does not hold the fourteen pictures yet");
+        return;
+    }
+    const InDataFolder inDataFolder;
+    const std::unique_ptr<ui::QtPlatform> platform = dealtMainWindow(state);
+    if (!platform)
+        return;
+    Lumora& app = platform->app();
+    ui::BoardWidget& board = *platform->mainForm().board();
+    board.setFocus(Qt::TabFocusReason);
+    const auto pressSpace = [&board] {
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QApplication::sendEvent(&board, &space);
+    };
+    // A figure of a key that turns nothing would say nothing.
+    pressSpace();
+    if (!app.form1.face(ui::cardAtSlot(app.form1, board.cursorSlot())).visible) {
+        state.SkipWithError("Space on the board turned no card");
+        return;
+    }
+    platform->run([&] { form1::Timer1Timer(app); });
+    for (auto _ : state) {
+        pressSpace();
+        board.repaint();
+        state.PauseTiming();
+        platform->run([&] { form1::Timer1Timer(app); }); // face down again
+        board.repaint();
+        state.ResumeTiming();
+    }
+    platform->mainForm().hide();
+}
+BENCHMARK(KeyPressHandledAndRepainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

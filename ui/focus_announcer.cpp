@@ -14,6 +14,12 @@ FocusAnnouncer::FocusAnnouncer(QWidget& widget, std::function<QAccessibleInterfa
     : widget_(widget), focusedPart_(std::move(focusedPart))
 {
     widget.installEventFilter(this);
+    afterFocusIn_.setSingleShot(true);
+    afterFocusIn_.setInterval(0);
+    connect(&afterFocusIn_, &QTimer::timeout, this, [this] {
+        if (QAccessibleInterface* part = focusedPart_(); part && widget_.hasFocus())
+            announce(part);
+    });
 }
 
 void FocusAnnouncer::announceIfChanged()
@@ -44,13 +50,7 @@ bool FocusAnnouncer::eventFilter(QObject*, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         // The platform's focus event for the widget comes after this one is handled.
         announced_ = nullptr;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (QAccessibleInterface* part = focusedPart_(); part && widget_.hasFocus())
-                    announce(part);
-            },
-            Qt::QueuedConnection);
+        afterFocusIn_.start();
     }
     return false;
 }

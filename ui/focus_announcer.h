@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
 
@@ -32,6 +33,7 @@ private:
     QWidget& widget_;
     std::function<QAccessibleInterface*()> focusedPart_;
     QAccessibleInterface* announced_ = nullptr;
+    QTimer afterFocusIn_;
 };
 
 } // namespace lumora::ui

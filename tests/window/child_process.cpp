@@ -26,8 +26,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("fork failed");
-    if (pid_ > 0)
+    if (pid_ > 0) {
+        group_ = pid_;
         return;
+    }
 
     // The child. Dies with the test, even when the test is killed without cleaning up.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -71,18 +73,24 @@ bool ChildProcess::running()
 
 void ChildProcess::stop()
 {
-    if (!running())
-        return;
-    kill(pid_, SIGTERM);
-    for (int i = 0; i < 100 && running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (pid_ < 0)
-        return;
-    kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    status_ = status;
-    pid_ = -1;
+    if (running()) {
+        kill(-group_, SIGTERM);
+        for (int i = 0; i < 100 && running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (pid_ >= 0) {
+        kill(-group_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        status_ = status;
+        pid_ = -1;
+    }
+    // What it started and left behind goes too; such orphans are this process's to reap when
+    // it adopts them, and none is waited for otherwise.
+    if (group_ > 0 && kill(-group_, SIGKILL) == 0)
+        while (waitpid(-group_, nullptr, 0) > 0) {
+        }
+    group_ = -1;
 }
 
 } // namespace lumora::window

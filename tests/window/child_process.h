@@ -32,11 +32,13 @@ public:
     bool running();
     // The exit status once it has ended (waitpid's status), or -1 while it runs.
     int status() const { return status_; }
-    // SIGTERM, a short grace, then SIGKILL; always reaps.
+    // SIGTERM, a short grace, then SIGKILL, to the child and whatever it started; always reaps
+    // the child, and those it started too when they were left to this process (a subreaper).
     void stop();
 
 private:
     pid_t pid_ = -1;
+    pid_t group_ = -1; // the child leads a process group of its own
     int status_ = -1;
 };
 

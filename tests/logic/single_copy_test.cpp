@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace lumora {
@@ -44,6 +46,42 @@ TEST(SingleCopy, theFirstCopyOfAFolderHearsEveryLaterStartThereAndOnlyThere)
     EXPECT_EQ(SingleCopy(one.root().string()).outcome(), Outcome::First);
 }
 
+// The name this user's copy takes for a folder, as the kernel reports it.
+sockaddr_un nameFor(const PlayFolder& folder, socklen_t& length)
+{
+    sockaddr_un name{};
+    length = sizeof name;
+    const SingleCopy probe(folder.root().string());
+    EXPECT_EQ(probe.outcome(), SingleCopy::Outcome::First);
+    EXPECT_EQ(getsockname(probe.requests(), reinterpret_cast<sockaddr*>(&name), &length), 0);
+    return name;
+}
+
+// Two starts at the same moment: the one that took the name listens a moment later, and the
+// other waits for it rather than playing beside it. A name taken by something that never
+// listens stops nobody.
+TEST(SingleCopy, aStartWaitsForACopyThatHasTakenTheNameButNotYetListens)
+{
+    const PlayFolder folder(PlayFolder::Start::Empty);
+    socklen_t length = 0;
+    const sockaddr_un name = nameFor(folder, length);
+
+    const int taken = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(taken, reinterpret_cast<const sockaddr*>(&name), length), 0);
+    std::thread listening([taken] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        listen(taken, 4);
+    });
+    EXPECT_EQ(SingleCopy(folder.root().string()).outcome(), Outcome::HandedOver);
+    listening.join();
+    close(taken);
+
+    const int neverListens = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(neverListens, reinterpret_cast<const sockaddr*>(&name), length), 0);
+    EXPECT_EQ(SingleCopy(folder.root().string()).outcome(), Outcome::Unguarded);
+    close(neverListens);
+}
+
 // Runs `job` in a child process as the unprivileged user nobody; returns its pid.
 template <typename Job>
 pid_t asNobody(Job job)
@@ -70,16 +108,15 @@ TEST(SingleCopy, anotherUsersCopyNeitherRaisesThisUsersGameNorStopsItsStart)
     if (getuid() != 0)
         GTEST_SKIP() << "needs root to run a copy as another user";
     const PlayFolder folder(PlayFolder::Start::Empty);
-    sockaddr_un name{};
-    socklen_t nameLength = sizeof name;
+    socklen_t nameLength = 0;
+    const sockaddr_un name = nameFor(folder, nameLength);
     {
         SingleCopy first(folder.root().string());
         ASSERT_EQ(first.outcome(), Outcome::First);
-        ASSERT_EQ(getsockname(first.requests(), reinterpret_cast<sockaddr*>(&name), &nameLength), 0);
 
         const pid_t asking = asNobody([&] {
             const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-            return connect(s, reinterpret_cast<sockaddr*>(&name), nameLength) == 0 ? 0 : 1;
+            return connect(s, reinterpret_cast<const sockaddr*>(&name), nameLength) == 0 ? 0 : 1;
         });
         ASSERT_EQ(exitCode(asking), 0) << "the other user could not connect";
         EXPECT_FALSE(first.takeRequests()) << "another user's request was taken";
@@ -90,7 +127,7 @@ TEST(SingleCopy, anotherUsersCopyNeitherRaisesThisUsersGameNorStopsItsStart)
     ASSERT_EQ(pipe(ready), 0);
     const pid_t holding = asNobody([&] {
         const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-        if (bind(s, reinterpret_cast<sockaddr*>(&name), nameLength) != 0 || listen(s, 4) != 0)
+        if (bind(s, reinterpret_cast<const sockaddr*>(&name), nameLength) != 0 || listen(s, 4) != 0)
             return 1;
         const char byte = 1;
         if (write(ready[1], &byte, 1) != 1)

@@ -26,7 +26,7 @@ using namespace lumora;
 
 // The shipped data/ of the source tree, read in place: a deal only reads pictures.
 const std::filesystem::path dataFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    std::filesystem::path(LUMORA_DATA_DIR);
 
 bool shippedPicturesExist()
 {

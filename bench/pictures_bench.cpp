@@ -26,7 +26,7 @@ using lumora::Image;
 
 // The shipped pictures are read in place, by the game's own relative paths.
 const std::filesystem::path DataFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    std::filesystem::path(LUMORA_DATA_DIR);
 
 struct InDataFolder {
     InDataFolder() { std::filesystem::current_path(DataFolder); }

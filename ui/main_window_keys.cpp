@@ -39,18 +39,23 @@ MainWindowKeys::MainWindowKeys(QtPlatform& platform, MainForm& window)
                             static_cast<QWidget*>(window.button1()),
                             static_cast<QWidget*>(window.button2())})
         widget->installEventFilter(this);
+    for (QAction* title : window.menu()->actions())
+        if (QMenu* menu = title->menu())
+            menu->installEventFilter(this);
 }
 
 bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (auto* menu = qobject_cast<QMenu*>(watched))
+        return closeOnEscape(*menu, key);
     // A key goes to the focus widget first, then up to the window: it is handled once, where it
     // starts. The menu bar, when it has the keys, is not watched.
     QWidget* focus = window_.focusWidget();
     if (watched != (focus ? static_cast<QObject*>(focus) : &window_))
         return false;
-    const auto& key = *static_cast<QKeyEvent*>(event);
 
     // A lost game's record is offered first; the window that asks takes the key's release.
     bool windowCame = false;
@@ -71,6 +76,24 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+bool MainWindowKeys::closeOnEscape(QMenu& menu, const QKeyEvent& key) const
+{
+    if (key.key() != Qt::Key_Escape)
+        return false;
+    // The menu's own Escape would leave the bar holding the keys, with its title drawn as any
+    // other: closed here, the menu gives them back to the widget that had them, as a chosen item
+    // does.
+    menu.close();
+    // A bar that took the keys before the menu opened (Alt pressed alone) keeps them still; an
+    // Escape there is how it gives them back.
+    QMenuBar* bar = window_.menu();
+    if (bar->hasFocus()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+    }
+    return true;
 }
 
 QAction* MainWindowKeys::menuTitleFor(const QKeyEvent& key) const

@@ -3,13 +3,14 @@
 
 // Keys pressed in the main window, on the board or a button: after a lost game the record offer
 // comes before the key acts, as at the first mouse movement; F10 and Alt with a menu title's
-// first letter open the menus.
+// first letter open the menus, and Escape closes an open one at once.
 #pragma once
 
 #include <QObject>
 
 class QAction;
 class QKeyEvent;
+class QMenu;
 
 namespace lumora::ui {
 
@@ -18,12 +19,16 @@ class QtPlatform;
 
 class MainWindowKeys final : public QObject {
 public:
-    // Watches the keys of the window's own widgets; the menu bar's keys are the menus' own.
+    // Watches the keys of the window's own widgets and of the bar's menus; the bar's own keys and
+    // the levels submenu's are Qt's.
     MainWindowKeys(QtPlatform& platform, MainForm& window);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Escape on a menu of the bar closes it and leaves the keys where they were before it opened.
+    bool closeOnEscape(QMenu& menu, const QKeyEvent& key) const;
+
     // The menu title a key opens: F10 the first, Alt and a letter the title that begins with it.
     QAction* menuTitleFor(const QKeyEvent& key) const;
 

@@ -357,12 +357,15 @@ TEST_F(KeyboardPlay, f10AndAltOpenTheMenusWithTheirFirstItemSelected)
         press(opener.key, opener.modifiers);
         ASSERT_EQ(QApplication::activePopupWidget(), opener.menu);
         EXPECT_EQ(opener.menu->activeAction(), opener.menu->actions().constFirst());
-        // Escape closes the menu and leaves its title marked; a second one leaves the bar.
+        // One Escape closes the menu and gives the keys back to the button.
         QTest::keyClick(opener.menu, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        press(Qt::Key_Escape);
+        EXPECT_EQ(bar.activeAction(), nullptr);
         EXPECT_TRUE(main.button1()->hasFocus());
     }
+    press(Qt::Key_Space); // "Новая игра" deals rather than the menu opening again
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(model.back(1).visible);
 
     // The arrows and Enter work the menus: "Тип игры", Right into the levels, "Сложная".
     tabToBoard();
@@ -388,6 +391,62 @@ TEST_F(KeyboardPlay, f10AndAltOpenTheMenusWithTheirFirstItemSelected)
         }
     for (QAction* title : bar.actions())
         EXPECT_FALSE(title->text().contains(QLatin1Char('&')));
+}
+
+// Escape on a menu of the bar, however it was opened, closes it and leaves the keys where they
+// were: the board keeps its frame and its keys at once. In the levels it goes back one menu.
+TEST_F(KeyboardPlay, escapeOnAMenuOfTheBarGivesTheKeysBackToTheBoard)
+{
+    QMenuBar& bar = *main.menu();
+    QAction* gameTitle = bar.actions().constFirst();
+    QMenu* gameMenu = gameTitle->menu();
+    game.platform->run([this] { form1::Button1Click(game.app()); });
+    tabToBoard();
+    const auto expectBoardHasTheKeys = [&] {
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(bar.activeAction(), nullptr);
+        EXPECT_TRUE(board.hasFocus());
+        EXPECT_TRUE(board.showsCursor());
+    };
+
+    press(Qt::Key_F10);
+    ASSERT_EQ(QApplication::activePopupWidget(), gameMenu);
+    QTest::keyClick(gameMenu, Qt::Key_Escape);
+    expectBoardHasTheKeys();
+    press(Qt::Key_Right);
+    EXPECT_EQ(board.cursorSlot(), 1);
+    const int card = ui::cardAtSlot(model, 1);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(model.face(card).visible);
+
+    press(Qt::Key_F10);
+    QTest::keyClick(gameMenu, Qt::Key_Down);
+    QTest::keyClick(gameMenu, Qt::Key_Right);
+    QWidget* levels = QApplication::activePopupWidget();
+    ASSERT_NE(levels, gameMenu);
+    QTest::keyClick(levels, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), gameMenu);
+    QTest::keyClick(gameMenu, Qt::Key_Escape);
+    expectBoardHasTheKeys();
+
+    // Opened from the bar after Alt alone gave it the keys.
+    press(Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_TRUE(bar.hasFocus());
+    press(Qt::Key_Down);
+    ASSERT_EQ(QApplication::activePopupWidget(), gameMenu);
+    QTest::keyClick(gameMenu, Qt::Key_Escape);
+    expectBoardHasTheKeys();
+    press(Qt::Key_Left);
+    EXPECT_EQ(board.cursorSlot(), 0);
+
+    // Opened by a click on its title.
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(gameTitle).center());
+    ASSERT_EQ(QApplication::activePopupWidget(), gameMenu);
+    QTest::keyClick(gameMenu, Qt::Key_Escape);
+    expectBoardHasTheKeys();
+    press(Qt::Key_Right);
+    EXPECT_EQ(board.cursorSlot(), 1);
+    EXPECT_TRUE(game.errors.texts.isEmpty()) << game.errors.texts.join(' ').toStdString();
 }
 
 } // namespace

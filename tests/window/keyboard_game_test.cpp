@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A whole game played with the keys alone, the pointer parked away from every window: a deal won
-// by the board's cursor and Space, Continue, the hard level chosen in the menu, a lost game's
-// record offered at an arrow key, Russian names typed and confirmed with Enter, the Records
-// window closed with Escape, and the files holding both new rows in Windows-1251.
+// by the board's cursor and Space, Continue, a menu closed with Escape, the hard level chosen in
+// the menu, a lost game's record offered at an arrow key, Russian names typed and confirmed with
+// Enter, the Records window closed with Escape, and the files holding both new rows in
+// Windows-1251.
 #include "board_cursor.h"
 #include "memory_player.h"
 #include "record_entry.h"
@@ -66,6 +67,13 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     const RecordFiles shipped = readRecordFiles(game.playFolder());
     BoardCursor cursor(x);
     const auto turn = [&cursor](int slot) { cursor.turn(slot); };
+    // The frame's innermost band is black, the next white, left of the slot's middle.
+    const auto frameAround = [&game](int slot) {
+        const int left = 8 + 80 * (slot % 4);
+        const int middle = 40 + 80 * (slot / 4);
+        return game.readClient(left - 1, middle, 1, 1).at(0, 0) == Rgb{0, 0, 0} &&
+               game.readClient(left - 2, middle, 1, 1).at(0, 0) == Rgb{255, 255, 255};
+    };
 
     // "Новая игра" has the focus at start: Space deals, Tab goes on to the board, whose cursor
     // shows its frame around the top-left slot.
@@ -73,10 +81,7 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     x.key("space");
     player.expectDeal();
     x.key("Tab");
-    ASSERT_TRUE(waitUntil([&] {
-        return game.readClient(7, 40, 1, 1).at(0, 0) == Rgb{0, 0, 0} &&
-               game.readClient(6, 40, 1, 1).at(0, 0) == Rgb{255, 255, 255};
-    })) << "no focus frame around the first slot";
+    ASSERT_TRUE(waitUntil([&] { return frameAround(0); })) << "no focus frame around the first slot";
     player.winDeal();
     ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); })) << "no banner after the win";
 
@@ -86,6 +91,18 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     player.expectDeal();
     x.key("Tab");
     const int series = player.score();
+
+    // A menu closed with Escape gives the keys straight back to the board: its frame shows again
+    // and the next arrow moves it.
+    openMenuBy(x, "F10");
+    x.key("Escape");
+    ASSERT_TRUE(waitUntil([&] { return menusOpen(x) == 0; })) << "Escape left the menu open";
+    ASSERT_TRUE(waitUntil([&] { return frameAround(cursor.slot()); }))
+        << "no focus frame on the board after Escape closed the menu";
+    const int beside = cursor.slot() % 4 < 3 ? cursor.slot() + 1 : cursor.slot() - 1;
+    cursor.moveTo(beside);
+    ASSERT_TRUE(waitUntil([&] { return frameAround(beside); }))
+        << "the arrow after Escape did not move the frame";
 
     // "Игра" → "Тип игры" → "Сложная": the level change first offers the series' record.
     openMenuBy(x, "F10");

@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 
 #include <array>
 
@@ -28,6 +29,21 @@ void paintSkyBlue(QWidget* widget)
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
+
+// The table's box: the style shades a group box's panel a shade darker than its window, which
+// would show every label, painted in the window's sky blue, as a rectangle of its own. The panel
+// inside the style's frame is painted in the box's own colour again.
+class TableBox final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QGroupBox::paintEvent(event);
+        QPainter(this).fillRect(contentsRect(), palette().color(QPalette::Window));
+    }
+};
 
 QLabel* makeHeading(QWidget* parent, const char* text, int left)
 {
@@ -60,7 +76,7 @@ public:
     {
         makeHeading(this, "Имя", 16)->setObjectName(QStringLiteral("nameHeading"));
         makeHeading(this, "Рекорд", 192)->setObjectName(QStringLiteral("scoreHeading"));
-        auto* group = new QGroupBox(this);
+        auto* group = new TableBox(this);
         group->setObjectName(QStringLiteral("GroupBox1"));
         group->setGeometry(8, 24, 297, 257);
         describe(*group, "Таблица рекордов", "Десять лучших результатов: имя и очки");

@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -88,6 +89,14 @@ TEST(RecordsWindow, showsTheLoadedTableInItsLabels)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->geometry(), QRect(8, 24, 297, 257));
     EXPECT_EQ(group->title(), QString());
+    // The box's panel is the window's sky blue, so its labels show as text alone; its frame
+    // stays as the style draws it.
+    const QImage box = group->grab().toImage();
+    const QString skyBlue = QColor(166, 202, 240).name();
+    const QRect firstName = child<QLabel>(records, "Label13")->geometry();
+    for (const QPoint at : {QPoint(170, 128), QPoint(4, 250), firstName.topRight()})
+        EXPECT_EQ(box.pixelColor(at).name(), skyBlue) << at.x() << "," << at.y();
+    EXPECT_NE(box.pixelColor(1, 128).name(), skyBlue);
     const struct {
         const char* label;
         QString text;

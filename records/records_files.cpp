@@ -110,7 +110,15 @@ void takeOwnerAndMode(int fd, const struct stat& old)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         std::ignore = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    (void)::fchmod(fd, old.st_mode & 07777);
+    std::ignore = ::fchmod(fd, old.st_mode & 07777);
+}
+
+// Flushes a folder's entries (a rename in it) to disk, as far as the system lets it.
+void syncFolder(const std::string& folder)
+{
+    Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.valid())
+        ::fsync(opened.get());
 }
 
 } // namespace
@@ -186,20 +194,11 @@ void saveRecordsFile(const std::string& path, std::string_view bytes)
         throw cannotCreate();
     }
     // A link's target may lie outside `source`, whose flush would not cover this rename.
-    if (folderOf(*target) != folderOf(link)) {
-        Descriptor folder(::open(folderOf(*target).append(".").c_str(),
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.valid())
-            ::fsync(folder.get());
-    }
+    if (folderOf(*target) != folderOf(link))
+        syncFolder(folderOf(*target) + ".");
 }
 
-void syncRecordsFolder()
-{
-    Descriptor folder(::open("source", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.valid())
-        ::fsync(folder.get());
-}
+void syncRecordsFolder() { syncFolder("source"); }
 
 bool recordsFileExists(const std::string& path)
 {

@@ -39,8 +39,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        // A link answers Enter, not Space.
+        if (isActivationKey(*event) && event->key() != Qt::Key_Space)
             onClick_();
         else
             QLabel::keyPressEvent(event);
@@ -48,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
-        if (!hasFocus() || !keyboardInUse())
+        if (!showsFocusFrame(*this))
             return;
         QStylePainter painter(this);
         QStyleOptionFocusRect focus;

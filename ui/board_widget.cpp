@@ -71,7 +71,7 @@ BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
     repaintWhenInputChanges(*this);
 }
 
-bool BoardWidget::showsCursor() const { return hasFocus() && keyboardInUse(); }
+bool BoardWidget::showsCursor() const { return showsFocusFrame(*this); }
 
 BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
 {
@@ -175,10 +175,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
         emit cursorMoved();
         return;
     }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool acts = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                      event->key() == Qt::Key_Enter;
-    if (!acts || modifiers != Qt::NoModifier) {
+    if (!isActivationKey(*event)) {
         QWidget::keyPressEvent(event);
         return;
     }

@@ -39,7 +39,7 @@ ChooserForm::ChooserForm(QtPlatform& platform) : FormWidget(platform, frame)
 
 const ChooserWindow& ChooserForm::model() const { return platform_.app().form6; }
 
-bool ChooserForm::showsCursor() const { return hasFocus() && keyboardInUse(); }
+bool ChooserForm::showsCursor() const { return showsFocusFrame(*this); }
 
 void ChooserForm::preparePictures(std::vector<std::string>& failures)
 {
@@ -92,9 +92,7 @@ void ChooserForm::keyPressEvent(QKeyEvent* event)
         emit cursorMoved();
         return;
     }
-    const bool chooses = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                         event->key() == Qt::Key_Enter;
-    if (chooses && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    if (isActivationKey(*event))
         choose(cursorBack());
     else
         FormWidget::keyPressEvent(event);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace lumora::ui {
@@ -59,6 +60,15 @@ void repaintWhenInputChanges(QWidget& widget)
 {
     QObject::connect(&inputWatch(), &InputWatch::changed, &widget,
                      [&widget] { widget.update(); });
+}
+
+bool showsFocusFrame(const QWidget& widget) { return widget.hasFocus() && keyboardInUse(); }
+
+bool isActivationKey(const QKeyEvent& key)
+{
+    const bool activates =
+        key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return activates && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace lumora::ui

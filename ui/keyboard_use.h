@@ -5,6 +5,7 @@
 // while the keys are in use, so a mouse player sees the windows as they always were.
 #pragma once
 
+class QKeyEvent;
 class QWidget;
 
 namespace lumora::ui {
@@ -14,5 +15,12 @@ bool keyboardInUse();
 
 // Repaints `widget` whenever keyboardInUse() changes.
 void repaintWhenInputChanges(QWidget& widget);
+
+// Whether `widget` draws its focus frame: while it has the focus and the keys are in use.
+bool showsFocusFrame(const QWidget& widget);
+
+// Space, Return or Enter (the keypad's too) with no other modifier: the key that does what a
+// click does on the control the keyboard marks.
+bool isActivationKey(const QKeyEvent& key);
 
 } // namespace lumora::ui

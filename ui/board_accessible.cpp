@@ -7,11 +7,11 @@
 #include "ui/board_widget.h"
 #include "ui/card_words.h"
 #include "ui/drawing.h"
+#include "ui/drawn_part.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -41,12 +41,12 @@ QFont statusLineFont(int number)
 } // namespace
 
 // A card or a status line of the board; it has no widget of its own.
-class BoardPart final : public QAccessibleInterface {
+class BoardPart final : public DrawnPart {
 public:
     enum class Kind { Card, StatusLine };
 
     BoardPart(BoardAccessible& board, Kind kind, int number)
-        : board_(board), kind_(kind), number_(number)
+        : DrawnPart(board), board_(board), kind_(kind), number_(number)
     {
     }
 
@@ -76,22 +76,6 @@ public:
         return {line.left, line.top, metrics.horizontalAdvance(QString::fromStdString(line.text)),
                 metrics.height()};
     }
-
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return board_.window(); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return &board_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text which) const override
     {
@@ -220,29 +204,18 @@ int BoardAccessible::childCount() const { return static_cast<int>(shownParts().s
 
 QAccessibleInterface* BoardAccessible::child(int index) const
 {
-    const std::vector<BoardPart*> shown = shownParts();
-    if (index < 0 || index >= static_cast<int>(shown.size()))
-        return nullptr;
-    return shown[static_cast<std::size_t>(index)];
+    return shownChild(shownParts(), index);
 }
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    const std::vector<BoardPart*> shown = shownParts();
-    const auto found = std::find(shown.begin(), shown.end(), child);
-    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    return indexAmongShown(shownParts(), child);
 }
 
+// The banner lies over the cards and comes first among the parts.
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 {
-    const MainWindow* model = this->model();
-    if (!model)
-        return nullptr;
-    // The banner lies over the cards and comes first, so the first part hit is the one on top.
-    for (BoardPart* part : shownParts())
-        if (onScreen(part->onBoard(*model)).contains(x, y))
-            return part;
-    return nullptr;
+    return shownPartAt(shownParts(), x, y);
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const

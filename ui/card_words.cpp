@@ -65,13 +65,16 @@ QString cardName(const MainWindow& model, int card)
     return {};
 }
 
+QString placeText(int row, int column)
+{
+    return QString::fromUtf8("Ряд %1, столбец %2").arg(row).arg(column);
+}
+
 QString cardPlace(const MainWindow& model, int card)
 {
     // The three images of a card set move together; any of them tells the slot.
     const Image& image = model.back(card);
-    const int row = (image.top - slotTop(0)) / 80 + 1;
-    const int column = (image.left - slotLeft(0)) / 80 + 1;
-    return QString::fromUtf8("Ряд %1, столбец %2").arg(row).arg(column);
+    return placeText((image.top - slotTop(0)) / 80 + 1, (image.left - slotLeft(0)) / 80 + 1);
 }
 
 QString statusLineRole(int labelNumber)

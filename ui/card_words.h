@@ -30,6 +30,9 @@ std::optional<Layer> seenLayer(const MainWindow& model, int card);
 // says nothing of its picture.
 QString cardName(const MainWindow& model, int card);
 
+// A place in a grid, rows and columns counted from 1: "Ряд 2, столбец 3".
+QString placeText(int row, int column);
+
 // Where the card lies: "Ряд 2, столбец 3".
 QString cardPlace(const MainWindow& model, int card);
 

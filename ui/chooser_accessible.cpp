@@ -7,18 +7,17 @@
 #include "dialogs/chooser.h"
 #include "ui/card_words.h"
 #include "ui/chooser_form.h"
-
-#include <QWindow>
+#include "ui/drawn_part.h"
 
 #include <algorithm>
 
 namespace lumora::ui {
 
 // Preview n of the chooser; it has no widget of its own.
-class BackPreviewPart final : public QAccessibleInterface {
+class BackPreviewPart final : public DrawnPart {
 public:
     BackPreviewPart(ChooserAccessible& chooser, int backNumber)
-        : chooser_(chooser), backNumber_(backNumber)
+        : DrawnPart(chooser), chooser_(chooser), backNumber_(backNumber)
     {
     }
 
@@ -29,31 +28,13 @@ public:
         return preview.visible && preview.picture;
     }
 
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return chooser_.window(); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
-    relations(QAccessible::Relation) const override
-    {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return &chooser_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    void setText(QAccessible::Text, const QString&) override {}
-
     QString text(QAccessible::Text which) const override
     {
         switch (which) {
         case QAccessible::Name:
             return QString::fromUtf8("Рубашка %1: ").arg(backNumber_) + backPictureName(backNumber_);
         case QAccessible::Description:
-            return QString::fromUtf8("Ряд %1, столбец %2")
-                .arg((backNumber_ - 1) / 3 + 1)
-                .arg((backNumber_ - 1) % 3 + 1);
+            return placeText((backNumber_ - 1) / 3 + 1, (backNumber_ - 1) % 3 + 1);
         default:
             return {};
         }
@@ -114,25 +95,17 @@ int ChooserAccessible::childCount() const { return static_cast<int>(shownParts()
 
 QAccessibleInterface* ChooserAccessible::child(int index) const
 {
-    const std::vector<BackPreviewPart*> shown = shownParts();
-    if (index < 0 || index >= static_cast<int>(shown.size()))
-        return nullptr;
-    return shown[static_cast<std::size_t>(index)];
+    return shownChild(shownParts(), index);
 }
 
 int ChooserAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    const std::vector<BackPreviewPart*> shown = shownParts();
-    const auto found = std::find(shown.begin(), shown.end(), child);
-    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    return indexAmongShown(shownParts(), child);
 }
 
 QAccessibleInterface* ChooserAccessible::childAt(int x, int y) const
 {
-    for (BackPreviewPart* part : shownParts())
-        if (part->rect().contains(x, y))
-            return part;
-    return nullptr;
+    return shownPartAt(shownParts(), x, y);
 }
 
 QAccessibleInterface* ChooserAccessible::focusChild() const

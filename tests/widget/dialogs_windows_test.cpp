@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,6 +30,7 @@
 namespace lumora {
 namespace {
 
+using testing::MailCatcher;
 using testing::PlayFolder;
 using testing::RunningGame;
 
@@ -249,15 +249,6 @@ TEST(HelpWindow, textCanBeSelectedAndCopiedButNotChanged)
     EXPECT_EQ(QApplication::clipboard()->text(), before);
 }
 
-// Receives the mail links that the program hands to the desktop.
-class MailCatcher final : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 struct AboutLabelCase {
     const char* name;
     QPoint place;
@@ -305,14 +296,12 @@ TEST(AboutWindow, clickOnTheContactLineOpensTheMailLinkOnly)
 {
     RunningGame program;
     MailCatcher mail;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     QWidget& about = program.form(FormId::Form2);
     about.show();
     for (const char* other : {"Label4", "Label1", "Label2"})
         QTest::mouseClick(about.findChild<QLabel*>(QString::fromLatin1(other)), Qt::LeftButton);
     EXPECT_TRUE(mail.opened.isEmpty());
     QTest::mouseClick(about.findChild<QLabel*>(QStringLiteral("Label3")), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     EXPECT_EQ(mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:" LUMORA_CONTACT_ADDRESS))});
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(program.errors.texts.isEmpty());
@@ -322,7 +311,6 @@ TEST(AboutWindow, doubleClickOnTheContactLineOpensTheMailLinkOnce)
 {
     RunningGame program;
     MailCatcher mail;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     QWidget& about = program.form(FormId::Form2);
     about.show();
     auto* contact = about.findChild<QLabel*>(QStringLiteral("Label3"));
@@ -334,11 +322,8 @@ TEST(AboutWindow, doubleClickOnTheContactLineOpensTheMailLinkOnce)
     EXPECT_EQ(mail.opened.size(), 1);
     // A later click is a click again.
     QTest::mouseClick(contact, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     EXPECT_EQ(mail.opened.size(), 2);
 }
 
 } // namespace
 } // namespace lumora
-
-#include "dialogs_windows_test.moc"

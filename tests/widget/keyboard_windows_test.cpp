@@ -12,7 +12,6 @@
 #include "ui/chooser_form.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -23,6 +22,7 @@
 namespace lumora {
 namespace {
 
+using testing::MailCatcher;
 using testing::RunningGame;
 using testing::whenModalAppears;
 
@@ -147,20 +147,10 @@ TEST(SecondaryWindowKeys, theChoosersCursorChoosesABackAsADoubleClickDoes)
     EXPECT_TRUE(game.errors.texts.isEmpty());
 }
 
-// Receives the mail links that the program hands to the desktop.
-class MailCatcher final : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 TEST(SecondaryWindowKeys, theContactLineTakesTheFocusAndEnterOpensTheMailLink)
 {
     RunningGame game;
     MailCatcher mail;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &mail, "open");
     bool contactFocused = false;
     inNextModal([&](QWidget& about) {
         contactFocused = about.findChild<QLabel*>(QStringLiteral("Label3"))->hasFocus();
@@ -169,12 +159,9 @@ TEST(SecondaryWindowKeys, theContactLineTakesTheFocusAndEnterOpensTheMailLink)
         press(Qt::Key_Escape);
     });
     game.platform->run([&game] { form1::BitBtn1Click(game.app()); });
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     EXPECT_TRUE(contactFocused);
     EXPECT_EQ(mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:" LUMORA_CONTACT_ADDRESS))});
 }
 
 } // namespace
 } // namespace lumora
-
-#include "keyboard_windows_test.moc"

@@ -7,6 +7,7 @@
 #include "ui/main_form.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 
 namespace lumora::testing {
 
@@ -24,6 +25,13 @@ ErrorBoxCatcher::ErrorBoxCatcher()
     });
     poll_.start();
 }
+
+MailCatcher::MailCatcher()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open");
+}
+
+MailCatcher::~MailCatcher() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
 
 void whenModalAppears(const std::function<void(QWidget*)>& action)
 {

@@ -9,9 +9,12 @@
 #include "ui/form_widget.h"
 #include "ui/qt_platform.h"
 
+#include <QList>
 #include <QMessageBox>
+#include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -31,6 +34,17 @@ public:
 
 private:
     QTimer poll_;
+};
+
+// While it lives, receives the mail links that the program hands to the desktop.
+class MailCatcher final : public QObject {
+    Q_OBJECT
+public:
+    MailCatcher();
+    ~MailCatcher() override;
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
 };
 
 // Runs `action` once the next modal window other than an error box is up (the call that shows it blocks).

@@ -5,7 +5,6 @@
 #include "accessibility_bus.h"
 
 #include <fstream>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sstream>
 #include <stdexcept>
@@ -14,31 +13,6 @@
 namespace lumora::window {
 
 namespace {
-
-// The first line the descriptor gives, within the bound.
-std::string readLine(int fd)
-{
-    std::string line;
-    for (;;) {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 20000) <= 0)
-            throw std::runtime_error("the session bus did not start");
-        char c = 0;
-        if (::read(fd, &c, 1) != 1)
-            throw std::runtime_error("the session bus ended before it started");
-        if (c == '\n')
-            return line;
-        line += c;
-    }
-}
-
-std::filesystem::path makeFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumora-a11y-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
 
 std::vector<std::string> split(const std::string& line, char separator)
 {
@@ -51,7 +25,7 @@ std::vector<std::string> split(const std::string& line, char separator)
 
 } // namespace
 
-AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeFolder())
+AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeTemporaryFolder())
 {
     if (std::string(LUMORA_ATSPI_BUS_LAUNCHER).empty() || std::string(LUMORA_SYSTEM_PYTHON).empty())
         throw std::runtime_error("at-spi2-core or python3 is missing (tools/install-packages test)");
@@ -70,13 +44,7 @@ AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeFolder())
                                  "--print-address=" + std::to_string(pipe[1])},
         busOptions);
     ::close(pipe[1]);
-    try {
-        sessionAddress_ = readLine(pipe[0]);
-    } catch (...) {
-        ::close(pipe[0]);
-        throw;
-    }
-    ::close(pipe[0]);
+    sessionAddress_ = readReadyLine(pipe[0], "the session bus");
 
     ChildProcess::Options options;
     options.env = {{"DBUS_SESSION_BUS_ADDRESS", sessionAddress_}, {"DISPLAY", x.name()},

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -91,6 +92,34 @@ void ChildProcess::stop()
         while (waitpid(-group_, nullptr, 0) > 0) {
         }
     group_ = -1;
+}
+
+std::string readReadyLine(int fd, const std::string& program)
+{
+    std::string line;
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        const bool came = poll(&ready, 1, 30000) > 0;
+        char c = 0;
+        if (!came || ::read(fd, &c, 1) != 1) {
+            ::close(fd);
+            throw std::runtime_error(program + (came ? " ended before it started" : " did not start"));
+        }
+        if (c == '\n') {
+            ::close(fd);
+            return line;
+        }
+        line += c;
+    }
+}
+
+std::filesystem::path makeTemporaryFolder()
+{
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lumora-window-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
 }
 
 } // namespace lumora::window

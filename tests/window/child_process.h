@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,5 +42,13 @@ private:
     pid_t group_ = -1; // the child leads a process group of its own
     int status_ = -1;
 };
+
+// The first line a program writes to `fd`, the reading end of a pipe whose writing end it
+// holds, once it is ready (Xvfb its display number, a bus its address). Throws when no line comes
+// within the bound or the program ends first; closes `fd` either way.
+std::string readReadyLine(int fd, const std::string& program);
+
+// A fresh folder of the test's own under the system's temporary folder, for a program's files.
+std::filesystem::path makeTemporaryFolder();
 
 } // namespace lumora::window

@@ -22,21 +22,12 @@ namespace {
 
 constexpr int ClientHeight = 321;
 
-std::filesystem::path makeBaseFolder()
-{
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lumora-window-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
 } // namespace
 
 RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveOut,
                          const std::function<void(const std::filesystem::path&)>& prepare,
                          const std::map<std::string, std::string>& environment)
-    : x(server), base_(makeBaseFolder()), play_(base_ / "play"), environment_(environment)
+    : x(server), base_(makeTemporaryFolder()), play_(base_ / "play"), environment_(environment)
 {
     std::filesystem::copy(LUMORA_DATA_DIR, play_, std::filesystem::copy_options::recursive);
     for (const std::string& path : leaveOut)

@@ -13,7 +13,6 @@
 #include <map>
 #include <ostream>
 #include <tuple>
-#include <poll.h>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -21,23 +20,6 @@
 namespace lumora::window {
 
 namespace {
-
-// Xvfb writes its display number to this descriptor once it accepts connections.
-std::string readDisplayNumber(int fd)
-{
-    std::string number;
-    for (;;) {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 30000) <= 0)
-            throw std::runtime_error("Xvfb did not start");
-        char c = 0;
-        if (::read(fd, &c, 1) != 1)
-            throw std::runtime_error("Xvfb ended before it started");
-        if (c == '\n')
-            return number;
-        number += c;
-    }
-}
 
 std::vector<std::uint32_t> codePoints(const std::string& utf8)
 {
@@ -103,13 +85,8 @@ XServer::XServer()
                                  "1024x768x24", "-nolisten", "tcp", "-noreset"},
         options);
     ::close(pipe[1]);
-    try {
-        name_ = ":" + readDisplayNumber(pipe[0]);
-    } catch (...) {
-        ::close(pipe[0]);
-        throw;
-    }
-    ::close(pipe[0]);
+    // Xvfb writes its display number once it accepts connections.
+    name_ = ":" + readReadyLine(pipe[0], "Xvfb");
     XSetErrorHandler(ignoreErrors);
     display_ = XOpenDisplay(name_.c_str());
     if (!display_)

@@ -69,6 +69,20 @@ std::string runChild(const std::function<std::string()>& subject, unsigned bound
 
 } // namespace
 
+Nobody nobody()
+{
+    const passwd* user = ::getpwnam("nobody");
+    if (user == nullptr)
+        throw std::runtime_error("no user nobody to play as");
+    return {user->pw_uid, user->pw_gid};
+}
+
+bool becomeNobody(const Nobody& user)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0 &&
+           ::geteuid() == user.uid;
+}
+
 std::string runInChild(const std::function<std::string()>& subject, unsigned boundSeconds)
 {
     return runChild(subject, boundSeconds, [] { return true; });
@@ -78,23 +92,16 @@ std::string runAsPlayer(const PlayFolder& folder, const std::function<std::strin
 {
     if (::geteuid() != 0)
         return runInChild(subject);
-    const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr)
-        throw std::runtime_error("no user nobody to play as");
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
+    const Nobody player = nobody();
     // The player owns the play folder; `lchown` leaves the targets of links alone.
     const auto handOver = [&](const std::filesystem::path& path) {
-        if (::lchown(path.c_str(), uid, gid) != 0)
+        if (::lchown(path.c_str(), player.uid, player.gid) != 0)
             throw std::runtime_error("cannot hand " + path.string() + " over");
     };
     handOver(folder.root());
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root()))
         handOver(entry.path());
-    return runChild(subject, 20, [&] {
-        return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0 &&
-               ::geteuid() == uid;
-    });
+    return runChild(subject, 20, [&] { return becomeNobody(player); });
 }
 
 } // namespace lumora::testing

@@ -4,6 +4,7 @@
 // The play folder's guard: the first copy in a folder hears the later ones, whatever path they
 // took to it; other folders and other users' copies do not count.
 #include "app/single_copy.h"
+#include "logic/in_child.h"
 #include "support/play_folder.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +87,10 @@ TEST(SingleCopy, aStartWaitsForACopyThatHasTakenTheNameButNotYetListens)
 template <typename Job>
 pid_t asNobody(Job job)
 {
+    const testing::Nobody user = testing::nobody();
     const pid_t child = fork();
     if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
+        if (!testing::becomeNobody(user))
             _exit(100);
         _exit(job());
     }

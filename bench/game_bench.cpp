@@ -151,6 +151,24 @@ std::unique_ptr<ui::QtPlatform> dealtMainWindow(benchmark::State& state)
     return platform;
 }
 
+// Times `turn` (a card turned) with the board repainted at once, round after round; between the
+// rounds, untimed, the flip-back turns the card face down again. The window is hidden at the end.
+template <typename Turn>
+void timeTurnsAndRepaints(benchmark::State& state, ui::QtPlatform& platform, Turn turn)
+{
+    Lumora& app = platform.app();
+    ui::BoardWidget& board = *platform.mainForm().board();
+    for (auto _ : state) {
+        turn();
+        board.repaint();
+        state.PauseTiming();
+        platform.run([&] { form1::Timer1Timer(app); });
+        board.repaint();
+        state.ResumeTiming();
+    }
+    platform.mainForm().hide();
+}
+
 // A click on a card in the real main window: handled through the dispatcher, the screen
 // brought up to date and the board repainted at once. Goal: well within a 60 Hz frame (16.7 ms).
 void ClickHandledAndRepainted(benchmark::State& state)
@@ -164,16 +182,8 @@ void ClickHandledAndRepainted(benchmark::State& state)
     if (!platform)
         return;
     Lumora& app = platform->app();
-    ui::BoardWidget& board = *platform->mainForm().board();
-    for (auto _ : state) {
-        platform->run([&] { form1::backImageClick(app, 1); });
-        board.repaint();
-        state.PauseTiming();
-        platform->run([&] { form1::Timer1Timer(app); }); // face down again
-        board.repaint();
-        state.ResumeTiming();
-    }
-    platform->mainForm().hide();
+    timeTurnsAndRepaints(state, *platform,
+                         [&] { platform->run([&] { form1::backImageClick(app, 1); }); });
 }
 BENCHMARK(ClickHandledAndRepainted)->Unit(benchmark::kMicrosecond);
 
@@ -204,15 +214,7 @@ void KeyPressHandledAndRepainted(benchmark::State& state)
         return;
     }
     platform->run([&] { form1::Timer1Timer(app); });
-    for (auto _ : state) {
-        pressSpace();
-        board.repaint();
-        state.PauseTiming();
-        platform->run([&] { form1::Timer1Timer(app); }); // face down again
-        board.repaint();
-        state.ResumeTiming();
-    }
-    platform->mainForm().hide();
+    timeTurnsAndRepaints(state, *platform, pressSpace);
 }
 BENCHMARK(KeyPressHandledAndRepainted)->Unit(benchmark::kMicrosecond);
 

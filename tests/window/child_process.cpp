@@ -28,6 +28,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
     if (pid_ < 0)
         throw std::runtime_error("fork failed");
     if (pid_ > 0) {
+        // Set here too, so that a stop() right after the fork reaches the group: whichever side
+        // comes first makes it, and the other's call fails harmlessly (EACCES once the child
+        // has run its program, ESRCH once it has ended).
+        setpgid(pid_, pid_);
         group_ = pid_;
         return;
     }

@@ -18,13 +18,17 @@
 namespace {
 
 // A copy started later in this play folder asked for the game: the main window comes to the
-// front, restored if it was minimised, with the window that blocks it, if any, above it.
-void bringToFront(QWidget& window)
+// front, restored if it was minimised, with the window that blocks it, if any, above it. Until
+// start-up has shown the main window, a box that start-up opened is all there is to raise.
+void bringToFront(lumora::ui::QtPlatform& platform)
 {
-    if (window.isMinimized())
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.raise();
-    window.activateWindow();
+    if (platform.isShowing(lumora::FormId::Form1)) {
+        QWidget& window = platform.mainForm();
+        if (window.isMinimized())
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.raise();
+        window.activateWindow();
+    }
     if (QWidget* blocking = QApplication::activeModalWidget()) {
         blocking->raise();
         blocking->activateWindow();
@@ -44,6 +48,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.lumora.Lumora"));
+    // Later copies are answered from the first event loop on, start-up's error boxes included.
+    std::unique_ptr<QSocketNotifier> requests;
+    if (guard.requests() >= 0)
+        requests = std::make_unique<QSocketNotifier>(guard.requests(), QSocketNotifier::Read);
 
     // The platform's own dialogs speak Russian like the rest of the program.
     QTranslator translator;
@@ -53,16 +61,13 @@ int main(int argc, char* argv[])
 
     lumora::ui::installAccessibility();
     lumora::ui::QtPlatform platform;
+    if (requests)
+        QObject::connect(requests.get(), &QSocketNotifier::activated, &platform,
+                         [&guard, &platform] {
+                             if (guard.takeRequests())
+                                 bringToFront(platform);
+                         });
     platform.start();
     lumora::ui::describeWindows(platform);
-
-    std::unique_ptr<QSocketNotifier> requests;
-    if (guard.requests() >= 0) {
-        requests = std::make_unique<QSocketNotifier>(guard.requests(), QSocketNotifier::Read);
-        QObject::connect(requests.get(), &QSocketNotifier::activated, [&guard, &platform] {
-            if (guard.takeRequests())
-                bringToFront(platform.mainForm());
-        });
-    }
     return QApplication::exec();
 }

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace lumora::window {
@@ -92,6 +93,37 @@ TEST(SingleCopy, ASecondStartRaisesTheRunningGameAndEndsAndAKilledGameLeavesNoth
     EXPECT_TRUE(waitUntil([&] { return first.slot(0) != first.emptySlot(); }))
         << "New game dealt nothing after the restart";
     EXPECT_TRUE(first.running());
+}
+
+// Start-up may stop at an error box before the main window shows (here for a records file that
+// is missing): a second start meanwhile brings that box to the front.
+TEST(SingleCopy, ASecondStartDuringStartUpRaisesTheBoxThatHoldsItUp)
+{
+    XServer x;
+    RunningGame game(x);
+    game.kill();
+    std::filesystem::remove(game.playFolder() / "source" / "1.txt");
+    const std::unique_ptr<ChildProcess> first = game.startAnotherCopy();
+    std::optional<TopWindow> box;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TopWindow& window : x.windows())
+            if (!window.overrideRedirect && window.title == "Lumora" && window.width > 1)
+                return (box = window).has_value();
+        return false;
+    })) << "no error box at start-up";
+    // A game in another folder covers the box.
+    RunningGame other(x);
+    ASSERT_GT(stackingPlace(x, other.mainWindow()), stackingPlace(x, box->id));
+
+    const std::unique_ptr<ChildProcess> second = game.startAnotherCopy();
+    ASSERT_TRUE(waitUntil([&] { return !second->running(); }, std::chrono::seconds(5)))
+        << "the second copy did not end";
+    EXPECT_TRUE(WIFEXITED(second->status()) && WEXITSTATUS(second->status()) == 0)
+        << "status " << second->status();
+    EXPECT_TRUE(waitUntil([&] {
+        return stackingPlace(x, box->id) > stackingPlace(x, other.mainWindow());
+    })) << "the box of the starting game was not brought to the front";
+    EXPECT_TRUE(first->running());
 }
 
 } // namespace

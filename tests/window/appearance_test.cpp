@@ -109,8 +109,8 @@ TEST(Appearance, FieldColourConfirmedInTheColourDialogShowsOnTheBoard)
                     swatch = std::make_pair(dialog->left + xx + 2, dialog->top + yy + 2);
         return swatch.has_value();
     })) << "no swatch of " << describe(chosenColour) << " in the colour dialog";
+    x.focus(*dialog);
     x.click(swatch->first, swatch->second);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     x.key("Return");
     ASSERT_TRUE(waitUntil([&] { return !x.window(dialog->title).has_value(); }))
         << "Enter did not confirm the colour dialog";

@@ -40,6 +40,7 @@ TEST(MissingPicture, NewGameReportsTheFileInABoxTitledLumoraAndTheProgramGoesOn)
     EXPECT_TRUE(waitUntil([&] { return redPixels() > 100; })) << "no error icon in the box";
     EXPECT_TRUE(game.running());
 
+    x.focus(*box);
     x.key("Return");
     ASSERT_TRUE(waitUntil([&] { return !errorBox(x).has_value(); })) << "the box did not close";
     // Enter closes it, and the deal got as far as the failing file: sixteen card backs lie on the board.

@@ -85,6 +85,7 @@ TEST(ProgramEnd, exitWhoseRecordCheckFailsReportsItAndStillEndsTheProgram)
     EXPECT_EQ(box->title, "Lumora");
     EXPECT_TRUE(game.running()) << "the program ended before the box was closed";
 
+    x.focus(*box);
     x.key("Return");
     ASSERT_TRUE(waitUntil([&] { return !game.running(); })) << "the program did not end after the box";
     EXPECT_TRUE(endedNormally(game)) << "wait status " << game.exitStatus();

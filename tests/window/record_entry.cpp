@@ -25,6 +25,9 @@ void enterRecord(RunningGame& game, const std::string& name)
     XServer& x = game.x;
     const RecordFiles before = readRecordFiles(game.playFolder());
     // The offered name is selected when the box takes the focus, so typing replaces it.
+    const std::optional<TopWindow> entry = newRecordWindow(x);
+    ASSERT_TRUE(entry.has_value()) << "no New-record window to type the name into";
+    x.focus(*entry);
     x.type(name);
     x.key("Return");
     std::optional<TopWindow> records;

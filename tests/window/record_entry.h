@@ -15,9 +15,9 @@ namespace lumora::window {
 // The New-record window: client area 301 × 114 at (281, 213).
 std::optional<TopWindow> newRecordWindow(const XServer& x);
 
-// With the New-record window up: types `name` over the offered one, presses Enter, waits for the
-// Records window, checks that no file has changed yet, and closes it as its close box would.
-// Failures are reported through GoogleTest.
+// With the New-record window up: gives it the keyboard, types `name` over the offered one,
+// presses Enter, waits for the Records window, checks that no file has changed yet, and closes it
+// as its close box would. Failures are reported through GoogleTest.
 void enterRecord(RunningGame& game, const std::string& name);
 
 } // namespace lumora::window

@@ -266,8 +266,17 @@ void XServer::closeWindow(const TopWindow& window)
 
 void XServer::focus(const TopWindow& window)
 {
-    XSetInputFocus(display_, window.id, RevertToPointerRoot, CurrentTime);
-    sync();
+    // Asked again until it holds: the request fails for a window that is not viewable (yet).
+    const bool held = waitUntil([&] {
+        XSetInputFocus(display_, window.id, RevertToPointerRoot, CurrentTime);
+        sync();
+        ::Window holder = 0;
+        int revertTo = 0;
+        XGetInputFocus(display_, &holder, &revertTo);
+        return holder == window.id;
+    });
+    if (!held)
+        throw std::runtime_error("the window \"" + window.title + "\" did not take the keyboard");
 }
 
 std::optional<std::string> XServer::clipboard()

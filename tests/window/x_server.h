@@ -83,8 +83,10 @@ public:
     void type(const std::string& utf8);
     // Asks a window to close, as its close box would under a window manager.
     void closeWindow(const TopWindow& window);
-    // Gives a window the keyboard, as a window manager would when it is raised: with none
-    // running, the keys otherwise go to whatever lies under the pointer.
+    // Gives a window the keyboard, as a window manager would when it is raised, and returns once
+    // the server holds the focus there; the keys sent after reach the program after its focus-in.
+    // With no window manager a window just shown takes the focus only once its program has
+    // handled the map, and a key sent before goes to the window that had it.
     void focus(const TopWindow& window);
     // The text of the clipboard (UTF-8), or nothing when nobody owns it.
     std::optional<std::string> clipboard();

@@ -22,7 +22,7 @@ TEST(Appearance, CardBackChosenByDoubleClickShowsOnTheBoardAndInTheNextDeal)
     RunningGame game(x);
     MemoryPlayer player(game, 18);
     game.clickNewGame();
-    player.expectDeal();
+    player.expectNewGame();
     const ScreenArea firstBack = game.slot(0);
 
     game.chooseFromGameMenu(game_menu::CardBack);
@@ -70,7 +70,7 @@ TEST(Appearance, CardBackChosenByDoubleClickShowsOnTheBoardAndInTheNextDeal)
     game.clickSlot(0);
     ASSERT_TRUE(waitUntil([&] { return game.slot(0) != third; }));
     game.clickNewGame();
-    player.expectDeal();
+    player.expectNewGame();
     EXPECT_EQ(game.slot(0), third);
     EXPECT_TRUE(game.running());
 }

@@ -67,6 +67,13 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     const RecordFiles shipped = readRecordFiles(game.playFolder());
     BoardCursor cursor(x);
     const auto turn = [&cursor](int slot) { cursor.turn(slot); };
+    // After a win: back past the disabled "Новая игра" to "Продолжить", Space, and Tab to the
+    // board again.
+    const auto continueByKeys = [&x] {
+        x.key("Tab", "Shift_L");
+        x.key("space");
+        x.key("Tab");
+    };
     // The frame's innermost band is black, the next white, left of the slot's middle.
     const auto frameAround = [&game](int slot) {
         const int left = 8 + 80 * (slot % 4);
@@ -77,19 +84,16 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
 
     // "Новая игра" has the focus at start: Space deals, Tab goes on to the board, whose cursor
     // shows its frame around the top-left slot.
-    MemoryPlayer player(game, EasyMoves, turn);
+    MemoryPlayer player(game, EasyMoves, turn, continueByKeys);
     x.key("space");
-    player.expectDeal();
+    player.expectNewGame();
     x.key("Tab");
     ASSERT_TRUE(waitUntil([&] { return frameAround(0); })) << "no focus frame around the first slot";
     player.winDeal();
     ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); })) << "no banner after the win";
 
-    // Back past the disabled "Новая игра" to "Продолжить", Space, and Tab to the board again.
-    x.key("Tab", "Shift_L");
-    x.key("space");
-    player.expectDeal();
-    x.key("Tab");
+    continueByKeys();
+    player.expectContinuedDeal();
     const int series = player.score();
 
     // A menu closed with Escape gives the keys straight back to the board: its frame shows again
@@ -120,8 +124,8 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     ASSERT_EQ(readRecordFiles(game.playFolder()), afterSeries);
 
     keysToMainWindow();
-    MemoryPlayer hard(game, HardMoves, turn);
-    hard.expectDeal();
+    MemoryPlayer hard(game, HardMoves, turn, continueByKeys);
+    hard.expectNewGame();
     const int rankTenScore = std::stoi(afterSeries[9].score);
     bool lostWithRecord = hard.loseWithScoreAbove(rankTenScore);
     for (int attempt = 1; attempt < 8 && !lostWithRecord; ++attempt) {
@@ -129,7 +133,7 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
         ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); }));
         openMenuBy(x, "F10");
         x.key("Return");
-        hard.expectDeal();
+        hard.expectNewGame();
         lostWithRecord = hard.loseWithScoreAbove(rankTenScore);
     }
     ASSERT_TRUE(lostWithRecord) << "eight hard games without a score above " << rankTenScore;

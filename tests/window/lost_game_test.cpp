@@ -27,14 +27,14 @@ TEST(LostGame, HardLevelRecordOfferedAtFirstMouseMovementAndSavedInWindows1251)
     // "Игра" → "Тип игры" → "Сложная" deals at once, with seven wrong pairs allowed.
     game.chooseFromGameMenu(game_menu::Level, 2);
     MemoryPlayer player(game, HardMoves);
-    player.expectDeal();
+    player.expectNewGame();
     // A game that runs out of moves before its score passes rank 10 earns nothing; the player
     // starts another (no offer can come: such a loss only blanks the board).
     bool lostWithRecord = player.loseWithScoreAbove(rankTenScore);
     for (int attempt = 1; attempt < 5 && !lostWithRecord; ++attempt) {
         ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); }));
         game.chooseFromGameMenu(game_menu::New);
-        player.expectDeal();
+        player.expectNewGame();
         lostWithRecord = player.loseWithScoreAbove(rankTenScore);
     }
     ASSERT_TRUE(lostWithRecord) << "five games on the hard level without a score above "

@@ -14,12 +14,24 @@ namespace {
 bool same(const ScreenArea& a, const ScreenArea& b) { return a == b; }
 } // namespace
 
-MemoryPlayer::MemoryPlayer(RunningGame& game, int movesAllowed, std::function<void(int slot)> turnCard)
-    : game_(game), movesAllowed_(movesAllowed), turnCard_(std::move(turnCard))
+MemoryPlayer::MemoryPlayer(RunningGame& game, int movesAllowed, std::function<void(int slot)> turnCard,
+                           std::function<void()> continueGame)
+    : game_(game), movesAllowed_(movesAllowed), turnCard_(std::move(turnCard)),
+      continueGame_(std::move(continueGame))
 {
     if (!turnCard_)
         turnCard_ = [this](int slot) { game_.clickSlot(slot); };
+    if (!continueGame_)
+        continueGame_ = [this] { game_.clickContinue(); };
 }
+
+void MemoryPlayer::expectNewGame()
+{
+    expectDeal();
+    score_ = 0;
+}
+
+void MemoryPlayer::expectContinuedDeal() { expectDeal(); }
 
 void MemoryPlayer::expectDeal()
 {
@@ -108,7 +120,8 @@ bool MemoryPlayer::turnSecond(int first, int second)
 void MemoryPlayer::waitForBacks(int a, int b)
 {
     if (!waitUntil([&] { return same(game_.slot(a), *back_) && same(game_.slot(b), *back_); }))
-        throw std::runtime_error("a wrong pair did not turn face down again");
+        throw std::runtime_error("the wrong pair " + std::to_string(a) + ", " + std::to_string(b) +
+                                 " did not turn face down again");
 }
 
 std::optional<int> MemoryPlayer::knownTwinOf(int slot) const
@@ -166,35 +179,60 @@ void MemoryPlayer::winDeal()
     }
 }
 
+void MemoryPlayer::turnWrongPair()
+{
+    const auto unmatchedSeen = [this](int slot) {
+        return !matched_.count(slot) && seen_[static_cast<std::size_t>(slot)].has_value();
+    };
+    // Two cards seen with different pictures: surely wrong.
+    for (int first = 0; first < BoardSlots; ++first) {
+        if (!unmatchedSeen(first))
+            continue;
+        for (int second = first + 1; second < BoardSlots; ++second) {
+            if (unmatchedSeen(second) && !same(*seen_[static_cast<std::size_t>(first)],
+                                               *seen_[static_cast<std::size_t>(second)])) {
+                turnFirst(first);
+                turnSecond(first, second);
+                return;
+            }
+        }
+    }
+    // Else an unseen card first, then a card seen with another picture, or any card but its
+    // known twin. With no card of the deal known, the second may be its twin by chance; with
+    // one pair left it can only be.
+    int first = 0;
+    while (matched_.count(first))
+        ++first;
+    if (const std::optional<int> unseen = nextUnseen())
+        first = *unseen;
+    turnFirst(first);
+    const std::optional<int> twin = knownTwinOf(first);
+    int second = -1;
+    for (int slot = 0; slot < BoardSlots; ++slot) {
+        if (slot == first || matched_.count(slot) || slot == twin)
+            continue;
+        if (second < 0 || unmatchedSeen(slot))
+            second = slot;
+        if (unmatchedSeen(slot))
+            break;
+    }
+    turnSecond(first, second >= 0 ? second : *twin);
+}
+
 bool MemoryPlayer::loseWithScoreAbove(int target)
 {
-    // Good play stops while two pairs are still on the board: with one pair left no wrong pair
-    // could be turned, and the deal would be won instead of lost.
-    while (score_ <= target && matched_.size() + 4 < BoardSlots) {
-        if (lost())
-            return false;
-        playOneTurn();
-    }
     while (!lost()) {
-        int first = 0;
-        while (matched_.count(first))
-            ++first;
-        turnFirst(first);
-        // A card of another picture: one already seen if there is one, so that no pair is
-        // found by chance; else any but the first card's known twin.
-        int second = -1;
-        for (int slot = 0; slot < BoardSlots; ++slot) {
-            const auto& seen = seen_[static_cast<std::size_t>(slot)];
-            if (slot == first || matched_.count(slot) || knownTwinOf(first) == slot)
-                continue;
-            if (seen || second < 0)
-                second = slot;
-            if (seen)
-                break;
+        // Chance pairs may win a deal: the game goes on in the next.
+        if (won()) {
+            continueGame_();
+            expectContinuedDeal();
         }
-        if (second < 0)
-            throw std::runtime_error("only one pair is left: no wrong pair can be turned");
-        turnSecond(first, second);
+        // Good play stops while two pairs are still on the board: with one pair left no wrong
+        // pair could be turned.
+        if (score_ <= target && matched_.size() + 4 < BoardSlots)
+            playOneTurn();
+        else
+            turnWrongPair();
     }
     return score_ > target;
 }

@@ -17,18 +17,22 @@ namespace lumora::window {
 
 class MemoryPlayer {
 public:
-    // `turnCard` turns the card at a slot; by default a click on it.
-    MemoryPlayer(RunningGame& game, int movesAllowed, std::function<void(int slot)> turnCard = {});
+    // `turnCard` turns the card at a slot, by default a click on it; `continueGame` asks for the
+    // next deal after a won one, by default a click on "Продолжить".
+    MemoryPlayer(RunningGame& game, int movesAllowed, std::function<void(int slot)> turnCard = {},
+                 std::function<void()> continueGame = {});
 
-    // After a deal (New game, a level or Continue) has been asked for: waits for sixteen backs
-    // and forgets the last deal.
-    void expectDeal();
+    // After a new game (New game or a level) has been asked for: waits for its first deal, whose
+    // score starts from 0.
+    void expectNewGame();
+    // After Continue: waits for the next deal, whose score runs on from the last.
+    void expectContinuedDeal();
 
     // Finds every pair of the deal; ends when the deal is won.
     void winDeal();
     // Plays well until the score is above `target`, then turns wrong pairs until the game is
     // lost. False when the game was lost without the score getting there: the moves ran out
-    // first, or only two pairs were left (a deal is never won here).
+    // first, or only two pairs were left. A deal won by chance pairs is continued.
     bool loseWithScoreAbove(int target);
 
     int score() const { return score_; }
@@ -37,6 +41,8 @@ public:
     bool lost() const { return movesUsed_ == movesAllowed_; }
 
 private:
+    // Waits for sixteen backs and forgets the last deal.
+    void expectDeal();
     // Turns a card that opens a turn and remembers its picture.
     void turnFirst(int slot);
     // Turns the second card of a turn; true when it made a pair.
@@ -46,10 +52,13 @@ private:
     void waitForBacks(int a, int b);
     // One turn of good play: a known pair, or an unseen card and its twin if known.
     void playOneTurn();
+    // A turn meant to be wrong, and surely wrong when a card of the deal is known.
+    void turnWrongPair();
 
     RunningGame& game_;
     int movesAllowed_;
     std::function<void(int slot)> turnCard_;
+    std::function<void()> continueGame_;
     std::optional<ScreenArea> back_;
     std::array<std::optional<ScreenArea>, BoardSlots> seen_;
     std::set<int> matched_;

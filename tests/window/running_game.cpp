@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -94,16 +95,18 @@ void RunningGame::kill()
 
 RunningGame::~RunningGame()
 {
+    // A helper's exception ends the test before GoogleTest counts it as a failure.
+    const bool failed = ::testing::Test::HasFailure() || std::uncaught_exceptions() > 0;
     std::string windows;
-    if (::testing::Test::HasFailure())
+    if (failed)
         for (const TopWindow& window : x.windows())
             windows += "\"" + window.title + "\" " + std::to_string(window.width) + "x" +
                        std::to_string(window.height) + "+" + std::to_string(window.left) + "+" +
                        std::to_string(window.top) + (window.overrideRedirect ? " (popup)\n" : "\n");
-    if (::testing::Test::HasFailure())
+    if (failed)
         keepScreenshot();
     program_->stop();
-    if (::testing::Test::HasFailure()) {
+    if (failed) {
         std::ifstream log(base_ / "program.log");
         const std::string output{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
         std::cerr << "--- the program's output ---\n"

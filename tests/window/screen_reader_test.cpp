@@ -57,7 +57,7 @@ TEST(ScreenReader, HearsTheCardUnderTheCursorItsTurnAndTheLinesThatChange)
     BoardCursor cursor(x);
     MemoryPlayer player(game, EasyMoves, [&cursor](int slot) { cursor.turn(slot); });
     x.key("space");
-    player.expectDeal();
+    player.expectNewGame();
     x.key("Tab");
     EXPECT_TRUE(heardThat(focused, faceDown, "Ряд 1, столбец 1"));
     cursor.moveTo(1);

@@ -38,14 +38,14 @@ TEST(WholeDeal, WonByClicksThenContinuedWithTheScoreKeptUntilTheRecordsFiles)
 
     MemoryPlayer player(game, 18);
     game.clickNewGame();
-    player.expectDeal();
+    player.expectNewGame();
     player.winDeal();
     const int firstDeal = player.score();
     EXPECT_GE(firstDeal, 800);
     expectWonScreen(game);
 
     game.clickContinue();
-    player.expectDeal();
+    player.expectContinuedDeal();
     EXPECT_FALSE(game.bannerShown());
     EXPECT_GT(game.newGameCaptionPixels(), 20) << "\"Новая игра\" is not enabled after Continue";
     EXPECT_EQ(game.continueCaptionPixels(), 0) << "\"Продолжить\" is not disabled after Continue";
@@ -63,7 +63,7 @@ TEST(WholeDeal, WonByClicksThenContinuedWithTheScoreKeptUntilTheRecordsFiles)
         << "no New-record window for a series of " << series;
     enterRecord(game, "Tester");
     MemoryPlayer next(game, 18);
-    next.expectDeal(); // the new game deals once the records are closed
+    next.expectNewGame(); // the new game deals once the records are closed
     const RecordFiles expected = withNewRecord(shipped, rank, "Tester", series);
     EXPECT_EQ(readRecordFiles(game.playFolder()), expected)
         << "expected:\n" << describe(expected) << "on disk:\n"

@@ -11,10 +11,10 @@
 #include "ui/board_widget.h"
 #include "ui/drawing.h"
 #include "ui/main_window_keys.h"
+#include "ui/menu_bar.h"
 #include "ui/qt_platform.h"
 
 #include <QEvent>
-#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace lumora::ui {
@@ -64,7 +64,7 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     button1_->installEventFilter(swallow);
     button2_->installEventFilter(swallow);
 
-    menu_ = new QMenuBar(this);
+    menu_ = new MenuBar(this);
     // The menu bar keeps the desktop's colour when the field colour changes: a role set on the
     // bar itself is not taken over from the window.
     QPalette menuPalette = menu_->palette();

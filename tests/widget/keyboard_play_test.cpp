@@ -25,6 +25,7 @@
 #include <functional>
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 namespace lumora {
 namespace {
@@ -391,6 +392,46 @@ TEST_F(KeyboardPlay, f10AndAltOpenTheMenusWithTheirFirstItemSelected)
         }
     for (QAction* title : bar.actions())
         EXPECT_FALSE(title->text().contains(QLatin1Char('&')));
+}
+
+// Alt pressed alone gives the bar the keys: the title that holds them looks as it does with its
+// menu open, so that the player sees where the keys went. Under the mouse a title looks as before.
+TEST_F(KeyboardPlay, theTitleThatHoldsTheKeysIsDrawnAsChosen)
+{
+    QMenuBar& bar = *main.menu();
+    const QList<QAction*> titles = bar.actions();
+    const auto barImage = [&bar] { return bar.grab().toImage(); };
+    const auto titleImage = [&](QAction* title) {
+        return barImage().copy(bar.actionGeometry(title));
+    };
+    const QImage idle = barImage();
+    const auto idleTitle = [&](QAction* title) { return idle.copy(bar.actionGeometry(title)); };
+
+    press(Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_TRUE(bar.hasFocus());
+    std::vector<QImage> heldByKeys;
+    for (QAction* held : titles) {
+        for (QAction* title : titles)
+            if (title != held)
+                EXPECT_EQ(titleImage(title), idleTitle(title)) << title->text().toStdString();
+        heldByKeys.push_back(titleImage(held));
+        EXPECT_NE(heldByKeys.back(), idleTitle(held)) << held->text().toStdString();
+        press(Qt::Key_Right);
+    }
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(bar.hasFocus());
+    EXPECT_EQ(barImage(), idle);
+
+    QTest::mouseMove(&bar, bar.actionGeometry(titles.at(1)).center());
+    EXPECT_EQ(barImage(), idle);
+
+    for (int i = 0; i < titles.size(); ++i) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(titles.at(i)).center());
+        ASSERT_EQ(QApplication::activePopupWidget(), titles.at(i)->menu());
+        EXPECT_EQ(titleImage(titles.at(i)), heldByKeys.at(static_cast<size_t>(i)))
+            << titles.at(i)->text().toStdString();
+        QTest::keyClick(titles.at(i)->menu(), Qt::Key_Escape);
+    }
 }
 
 // Escape on a menu of the bar, however it was opened, closes it and leaves the keys where they

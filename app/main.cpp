@@ -3,7 +3,7 @@
 
 // Lumora: find the pairs of matching pictures.
 #include "app/single_copy.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
 

@@ -6,8 +6,8 @@
 #include "app/lumora.h"
 #include "game/commands.h"
 #include "game/deal.h"
+#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
-#include "ui/card_words.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
 

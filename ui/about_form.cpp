@@ -6,7 +6,7 @@
 
 #include "board/colours.h"
 #include "dialogs/about.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/keyboard_use.h"
 #include "ui/qt_platform.h"

@@ -7,7 +7,7 @@
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "dialogs/chooser.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/forms.h"
 #include "ui/keyboard_use.h"

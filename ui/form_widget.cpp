@@ -4,7 +4,7 @@
 // A window of the program: fixed client size and place, caption, frame and colour.
 #include "ui/form_widget.h"
 
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/qt_platform.h"
 
 #include <QCloseEvent>

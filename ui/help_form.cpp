@@ -6,7 +6,7 @@
 
 #include "board/colours.h"
 #include "dialogs/help_text.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 
 #include <QPlainTextEdit>

@@ -7,7 +7,7 @@
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "records/new_record.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 

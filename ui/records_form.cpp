@@ -6,7 +6,7 @@
 
 #include "app/lumora.h"
 #include "board/colours.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 

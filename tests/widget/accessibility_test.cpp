@@ -7,9 +7,9 @@
 
 #include "dialogs/chooser.h"
 #include "game/commands.h"
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
+#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
-#include "ui/card_words.h"
 #include "ui/main_form.h"
 
 #include <QAccessible>

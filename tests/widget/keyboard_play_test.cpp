@@ -7,8 +7,8 @@
 #include "running_game.h"
 
 #include "game/commands.h"
+#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
-#include "ui/card_words.h"
 #include "ui/main_form.h"
 
 #include <QApplication>

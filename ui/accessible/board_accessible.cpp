@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board for screen readers.
-#include "ui/board_accessible.h"
+#include "ui/accessible/board_accessible.h"
 
+#include "ui/accessible/card_words.h"
+#include "ui/accessible/drawn_part.h"
 #include "ui/board_widget.h"
-#include "ui/card_words.h"
 #include "ui/drawing.h"
-#include "ui/drawn_part.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "board/main_window.h"
-#include "ui/focus_announcer.h"
+#include "ui/accessible/focus_announcer.h"
 
 #include <QAccessibleWidget>
 

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Card-back chooser for screen readers.
-#include "ui/chooser_accessible.h"
+#include "ui/accessible/chooser_accessible.h"
 
 #include "dialogs/chooser.h"
-#include "ui/card_words.h"
+#include "ui/accessible/card_words.h"
+#include "ui/accessible/drawn_part.h"
 #include "ui/chooser_form.h"
-#include "ui/drawn_part.h"
 
 #include <algorithm>
 

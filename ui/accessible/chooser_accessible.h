@@ -6,7 +6,7 @@
 #pragma once
 
 #include "dialogs/chooser.h"
-#include "ui/focus_announcer.h"
+#include "ui/accessible/focus_announcer.h"
 
 #include <QAccessibleWidget>
 

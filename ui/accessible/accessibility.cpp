@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Names and descriptions in Russian for screen readers.
-#include "ui/accessibility.h"
+#include "ui/accessible/accessibility.h"
 
-#include "ui/board_accessible.h"
+#include "ui/accessible/board_accessible.h"
+#include "ui/accessible/chooser_accessible.h"
 #include "ui/board_widget.h"
-#include "ui/chooser_accessible.h"
 #include "ui/chooser_form.h"
 #include "ui/form_widget.h"
 #include "ui/main_form.h"

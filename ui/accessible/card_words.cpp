@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board in the Russian words a screen reader speaks.
-#include "ui/card_words.h"
+#include "ui/accessible/card_words.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Focus events for the drawn parts of a widget.
-#include "ui/focus_announcer.h"
+#include "ui/accessible/focus_announcer.h"
 
 #include <QAccessible>
 #include <QEvent>

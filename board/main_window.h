@@ -52,12 +52,12 @@ struct GameVariables {
     std::array<std::int32_t, SlotCount> SlotTop{};
     std::uint32_t randomState = 0; // the linear congruential generator's state
 
-    // The score the record check has offered for the game in progress, so that a game is
-    // entered into the table at most once: a deal that fails after the check leaves Score as
-    // it was, and every further New game would offer the same game again. A pair found
-    // raises Score, which makes the game one to judge again; a completed New game or
-    // Continue forgets the mark.
-    std::optional<std::int32_t> offeredScore;
+    // Whether the record check has offered the game in progress to the records table: a game
+    // is entered at most once. Only a completed deal that starts the score again (New game, a
+    // level command) begins a game whose result may be offered. Continue goes on with the same
+    // game; a deal that fails after the check leaves the game as it was, and neither a pair
+    // found on the board it left nor a later Continue makes that game a new one.
+    bool gameOffered = false;
 };
 
 struct MainWindow {

@@ -19,7 +19,6 @@ void Button2Click(Lumora& app)
     form1.Button2.enabled = false;
     form1.game.MovesUsed = 0;
     form1.game.Streak = 0;
-    form1.game.offeredScore.reset(); // the game goes on, to be judged again when it ends
     // After a win PairPoints is a whole number of deals. A level command after a win leaves this
     // button enabled on a deal played only in part; its pairs are dropped here, or the next deal
     // would be declared won before its eighth pair.

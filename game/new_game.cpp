@@ -24,7 +24,7 @@ void startNewGame(Lumora& app, const std::function<void()>& beforeDeal)
     form1.game.PairPoints = 0;
     form1.game.MovesUsed = 0;
     form1.game.Streak = 0;
-    form1.game.offeredScore.reset(); // a new game, to be judged when it ends
+    form1.game.gameOffered = false; // a new game, to be judged when it ends
     // Button1 and a pending flip-back are left as they are.
 }
 

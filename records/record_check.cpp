@@ -28,7 +28,7 @@ std::string lostResultText(const Lumora& app)
 void searchRank(Lumora& app, const std::function<bool()>& stillOffered)
 {
     MainWindow& main = app.form1;
-    if (main.game.offeredScore == main.game.Score)
+    if (main.game.gameOffered)
         return;
     for (int rank = 1; rank <= RecordCount; ++rank) {
         if (!stillOffered())
@@ -36,7 +36,7 @@ void searchRank(Lumora& app, const std::function<bool()>& stillOffered)
         if (scoreFromText(app.form3.score(rank).shown.text) < main.game.Score) {
             main.Label7.text = std::to_string(main.game.Score);
             main.Label8.text = std::to_string(rank);
-            main.game.offeredScore = main.game.Score;
+            main.game.gameOffered = true;
             // Returns once the name is entered and the Records window has been closed.
             app.platform.showModal(FormId::Form5);
             return;

@@ -5,6 +5,8 @@
 // leaves alone, and where a missing picture stops it.
 #include "game/deal.h"
 #include "logic/game_test_support.h"
+#include "records/new_record.h"
+#include "records/records_files.h"
 
 #include <gtest/gtest.h>
 
@@ -192,36 +194,49 @@ TEST_F(NewGame, levelCommandStoppedByAMissingPictureHasSetItsLevelOnly)
     }
 }
 
-// A game is offered to the records table once: a deal that fails after the record check leaves
-// the score as it was, and pressing New game or a level again must not offer the same game
-// anew. A game that goes on is one to judge again: a pair found on the board the failed deal
-// left, or Continue.
-TEST_F(NewGame, offersAGameOnceWhenTheDealAfterItsCheckFails)
+// A game is entered into the records table at most once. A level command after a won deal
+// offers its score and the name is entered; then its deal fails on a missing face picture, and
+// the game is not over. Neither the command tried again, nor a pair found on the board the
+// failed deal left (the score rises, but it is the same game), nor Continue once the picture is
+// back makes it a game to offer again; only a completed deal of New game or a level does.
+TEST_F(NewGame, entersAGameOnceThoughTheDealAfterItsCheckFailedAndTheGameWentOn)
 {
     ASSERT_TRUE(newGame());
-    for (int pair = 1; pair <= PairCount; ++pair)
-        findPair(pair); // 3600: rank 4 of the shipped table; "Продолжить" enabled
+    winDeal(); // 3600: rank 4 of the shipped table; "Продолжить" enabled
     std::vector<std::int32_t> offers;
-    program.platform.player[FormId::Form5] = [&] { offers.push_back(game.Score); };
+    program.platform.player[FormId::Form5] = [&] {
+        offers.push_back(game.Score);
+        app.form5.Edit1 = "Игрок";
+        form5::Button1Click(app);
+    };
     const std::string missing = folder.read("pictures\\5.bmp");
     folder.remove("pictures\\5.bmp");
 
     EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
-    EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
     EXPECT_EQ(offers, std::vector<std::int32_t>{3600});
-    ASSERT_EQ(program.platform.errors.size(), 2u);
-
-    findPair(1); // the ninth pair in a row: 900 more
     EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
+    findPair(1); // the ninth pair in a row: 4500
+    ASSERT_EQ(game.Score, 4500);
     EXPECT_FALSE(app.dispatch([&] { form1::N6Click(app); }));
-    EXPECT_EQ(offers, (std::vector<std::int32_t>{3600, 4500}));
+    ASSERT_EQ(program.platform.errors.size(), 3u);
 
     folder.write("pictures\\5.bmp", missing);
     ASSERT_TRUE(main.Button2.enabled);
     ASSERT_TRUE(app.dispatch([&] { form1::Button2Click(app); }));
     ASSERT_TRUE(newGame());
-    EXPECT_EQ(offers, (std::vector<std::int32_t>{3600, 4500, 4500}));
+    EXPECT_EQ(offers, std::vector<std::int32_t>{3600});
     EXPECT_EQ(game.Score, 0);
+    const std::vector<std::string> table = {"5400", "4300", "3600", "3600", "3100",
+                                            "2500", "2100", "1600", "1200", "800"};
+    for (int rank = 1; rank <= RecordCount; ++rank)
+        EXPECT_EQ(folder.read(scoreFilePath(rank)), table[static_cast<std::size_t>(rank - 1)])
+            << rank;
+    EXPECT_EQ(folder.read(nameFilePath(4)), "\xc8\xe3\xf0\xee\xea"); // "Игрок" in Windows-1251
+
+    // The game that New game began is judged when it ends.
+    winDeal();
+    ASSERT_TRUE(newGame());
+    EXPECT_EQ(offers, (std::vector<std::int32_t>{3600, 3600}));
 }
 
 struct Level {

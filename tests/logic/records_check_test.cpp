@@ -65,6 +65,12 @@ protected:
         const auto& events = program.platform.events;
         return std::find(events.begin(), events.end(), "modal 5") != events.end();
     }
+    // A game of its own that has reached `score`: not offered to the table yet.
+    void gameAt(std::int32_t score)
+    {
+        main.game.Score = score;
+        main.game.gameOffered = false;
+    }
     void check() { program.app.dispatch([this] { checkRecordOfGameNotLost(program.app); }); }
     void moveMouse() { program.app.dispatch([this] { form1::FormMouseMove(program.app); }); }
     void loseWith(std::int32_t score)
@@ -103,7 +109,7 @@ TEST_F(RecordCheck, findsTheFirstRankWhoseScoreIsBelowTheGame)
             EXPECT_EQ(main.Label7.text, std::to_string(row.score));
             EXPECT_EQ(main.Label8.text, row.rank);
         };
-        main.game.Score = row.score;
+        gameAt(row.score);
         check();
         EXPECT_EQ(offered(), std::string(row.rank) != "");
         if (std::string(row.rank).empty())
@@ -182,7 +188,7 @@ TEST_F(RecordCheck, storesTheNameAsTypedInTheCodePage)
     std::int32_t score = 1000;
     for (const auto& [typed, stored] : cases) {
         playerEnters(typed);
-        main.game.Score = ++score; // rank 1 each time
+        gameAt(++score); // rank 1 each time
         main.Label5.text = " ";
         check();
         EXPECT_EQ(folder.read(nameFilePath(1)), stored);
@@ -234,7 +240,7 @@ TEST_F(RecordCheck, aNonNumberAtRankSixFailsOnlyAScoreThatDoesNotQualifyAbove)
 
     program.platform.events.clear();
     main.Label7.text = main.Label8.text = "kept";
-    main.game.Score = 150; // reaches the bad text at rank 7 now
+    gameAt(150); // reaches the bad text at rank 7 now
     check();
     EXPECT_EQ(program.platform.errors, std::vector<std::string>{"'abc' is not a valid integer value."});
     EXPECT_FALSE(offered());
@@ -270,7 +276,7 @@ TEST_F(RecordCheck, closingTheMainWindowJudgesTheGameFirst)
     program.app.formClosing(FormId::Form1);
     EXPECT_EQ(folder.read(nameFilePath(2)), cp1251FromUtf8("Ира"));
 
-    main.game.Score = 850;
+    gameAt(850);
     program.app.form3.score(1).shown.text = "9e9";
     program.platform.showing.insert(FormId::Form1);
     program.platform.close(FormId::Form1);

@@ -212,7 +212,8 @@ TEST(NewRecordWindow, nestsTheRecordsWindowAndKeepsTheNameForTheNextEntry)
         whenModal(records, [&] { records.close(); });
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    app.form1.game.Score = 5000;
+    app.form1.game.Score = 5000; // the next game, not offered yet
+    app.form1.game.gameOffered = false;
     game.platform->run([&app] { checkRecordOfGameNotLost(app); });
     EXPECT_EQ(steps, QStringList{QStringLiteral("name asked")});
     EXPECT_EQ(fileBytes("source/3.txt"), QByteArray(cp1251FromUtf8("Тест").c_str())); // below 6000, 5400

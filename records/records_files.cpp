@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <optional>
-#include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,19 +97,36 @@ int createTemporaryBeside(const std::string& hostFile, std::string& temporary)
 // The folder allows no new file, though the file itself may be written.
 bool folderRefusesNewFiles(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-// The old way, for a folder where no temporary file can be made: truncate, write, flush.
+// A new file renamed over the old one would lose what writing in place keeps: the old file's
+// other hard links would keep the old text, and a file that is a mount point (a file
+// bind-mounted there) cannot be renamed over. The mount is asked of the kernel: comparing the
+// file's device with its folder's would also take every file of an overlay file system whose
+// layers lie on other devices for a mount point.
+bool renameWouldLoseTheFile(int fd, const struct stat& old)
+{
+    if (old.st_nlink > 1)
+        return true;
+    struct statx status {};
+    return ::statx(fd, "", AT_EMPTY_PATH, 0, &status) == 0 &&
+           (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
+// Truncate, write, flush: the file stays the same file, with its owner, mode and links.
 bool rewriteInPlace(int fd, std::string_view bytes)
 {
     return ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
-// The new file takes the old one's owner and permissions, as far as the player may give them
-// (owner first: changing it clears the set-id bits).
-void takeOwnerAndMode(int fd, const struct stat& old)
+// The new file takes the old one's owner, group and permissions (owner first: changing it
+// clears the set-id bits). False when the player may not give them all, a file of another
+// owner or of a group the player is not in: the rename would change them.
+bool tookOwnerAndMode(int fd, const struct stat& old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        std::ignore = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-    std::ignore = ::fchmod(fd, old.st_mode & 07777);
+    struct stat now {};
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0 &&
+           ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+           (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
 // Flushes a folder's entries (a rename in it) to disk, as far as the system lets it.
@@ -175,22 +191,41 @@ void saveRecordsFile(const std::string& path, std::string_view bytes)
     struct stat oldStatus {};
     if (existed && (::fstat(old.get(), &oldStatus) != 0 || !S_ISREG(oldStatus.st_mode)))
         throw cannotCreate();
+    // Where the replacement cannot keep what writing in place keeps, the file is written in place.
+    const auto writeInPlace = [&] {
+        if (!rewriteInPlace(old.get(), bytes) || !old.closeNow())
+            throw cannotCreate();
+    };
+    if (existed && renameWouldLoseTheFile(old.get(), oldStatus)) {
+        writeInPlace();
+        return;
+    }
 
     std::string temporary;
     Descriptor file(createTemporaryBeside(*target, temporary));
     if (!file.valid()) {
-        if (existed && folderRefusesNewFiles(errno) && rewriteInPlace(old.get(), bytes) &&
-            old.closeNow())
-            return;
-        throw cannotCreate();
+        if (!existed || !folderRefusesNewFiles(errno))
+            throw cannotCreate();
+        writeInPlace();
+        return;
     }
-    old.closeNow();
-    if (existed)
-        takeOwnerAndMode(file.get(), oldStatus);
+    const auto discardTemporary = [&] {
+        file.closeNow();
+        ::unlink(temporary.c_str());
+    };
+    if (existed && !tookOwnerAndMode(file.get(), oldStatus)) {
+        discardTemporary();
+        writeInPlace();
+        return;
+    }
 
     const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    if (!file.closeNow() || !written || ::rename(temporary.c_str(), target->c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    if (!file.closeNow() || !written) {
+        discardTemporary();
+        throw cannotCreate();
+    }
+    if (::rename(temporary.c_str(), target->c_str()) != 0) {
+        discardTemporary();
         throw cannotCreate();
     }
     // A link's target may lie outside `source`, whose flush would not cover this rename.

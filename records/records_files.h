@@ -23,10 +23,13 @@ std::string loadRecordsFile(const std::string& path);
 // Replaces the file by the bytes, adding nothing. The bytes go to a temporary file beside it,
 // reach the disk, and are renamed over the old file, so that a crash, a kill, a power cut or a
 // full disk leaves the old file or the new one, whole. The replacement keeps what the player
-// made of the file: a symbolic link stays a link and its target is replaced; the owner and
-// permissions stay; a file the player may not write is refused, as writing it in place would
-// be; in a folder where no new file can be made the file is rewritten in place instead. Fails
-// with "Cannot create file <path>", leaving no temporary file.
+// made of the file: a symbolic link stays a link and its target is replaced; a file the player
+// may not write is refused, as writing it in place would be. Where a rename cannot keep what
+// writing in place keeps, the file is truncated, written and flushed in place instead: a file
+// with several hard links, a file that is a mount point, a file whose owner, group or
+// permissions the new file could not take (another owner's, in a sticky shared folder too), and
+// a folder where no new file can be made. Fails with "Cannot create file <path>", leaving no
+// temporary file.
 void saveRecordsFile(const std::string& path, std::string_view bytes);
 
 // Makes the renames of the last saves durable: one flush of the `source` folder for all of them.

@@ -3,8 +3,10 @@
 
 // A save replaces each records file through a temporary file, yet does to the player's files
 // only what writing them in place would: a link stays a link to its target, a file the player
-// may not write is refused, and a folder where no new file can be made has its files rewritten
-// in place. Modes, owners and the folder's other files stay as they were.
+// may not write is refused, and a file that a rename would change otherwise (its other hard
+// links, its owner or group, its being a mount point) or a folder where no new file can be made
+// has its files rewritten in place. Modes, owners and the folder's other files stay as they
+// were.
 #include "app/lumora.h"
 #include "app/menu.h"
 #include "board/failure.h"
@@ -16,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <pwd.h>
+#include <sched.h>
+#include <stdexcept>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,18 +160,150 @@ TEST(RecordsSave, keepsTheFileOwner)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can save a file that another user owns";
-    const passwd* nobody = ::getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr);
+    const testing::Nobody nobody = testing::nobody();
     RecordsFolder folder;
     folder.writeTable(names, scores);
     const fs::path file = folder.path(nameFilePath(1));
-    ASSERT_EQ(::chown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    ASSERT_EQ(::chown(file.c_str(), nobody.uid, nobody.gid), 0);
 
     EXPECT_EQ(saveFails(nameFilePath(1), "new"), "");
 
     EXPECT_EQ(folder.read(nameFilePath(1)), "new");
-    EXPECT_EQ(statusOf(file).st_uid, nobody->pw_uid);
-    EXPECT_EQ(statusOf(file).st_gid, nobody->pw_gid);
+    EXPECT_EQ(statusOf(file).st_uid, nobody.uid);
+    EXPECT_EQ(statusOf(file).st_gid, nobody.gid);
+}
+
+// What only writing in place keeps of the file "source\1.txt", made by root for the player
+// `nobody`, who may write it: its owner, group, mode and inode, so its other hard links too.
+struct InPlaceCase {
+    const char* what;
+    // Sets up the file (and its folder) after the table is written and handed to `nobody`.
+    void (*prepare)(const RecordsFolder& folder, const testing::Nobody& player);
+};
+
+void ownedBy(const fs::path& path, uid_t uid, gid_t gid, fs::perms mode)
+{
+    if (::chown(path.c_str(), uid, gid) != 0)
+        throw std::runtime_error("cannot chown " + path.string());
+    fs::permissions(path, mode);
+}
+
+const fs::perms readWriteForAll = fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::group_write |
+                                  fs::perms::others_read | fs::perms::others_write;
+
+const InPlaceCase inPlaceCases[] = {
+    // A shared folder where everyone may add files but rename only their own: the rename over
+    // root's file is refused.
+    {"anotherOwnersFileInAStickyFolder",
+     [](const RecordsFolder& folder, const testing::Nobody&) {
+         ownedBy(folder.path("source"), 0, 0, fs::perms::all | fs::perms::sticky_bit);
+         ownedBy(folder.path(nameFilePath(1)), 0, 0, readWriteForAll);
+     }},
+    // In the player's own folder the rename would give root's file to the player.
+    {"anotherOwnersFile",
+     [](const RecordsFolder& folder, const testing::Nobody&) {
+         ownedBy(folder.path(nameFilePath(1)), 0, 0, readWriteForAll);
+     }},
+    // The player's file in a group the player is not in: the rename would drop the group.
+    {"aGroupThePlayerIsNotIn",
+     [](const RecordsFolder& folder, const testing::Nobody& player) {
+         ownedBy(folder.path(nameFilePath(1)), player.uid, 0,
+                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write);
+     }},
+    // The other link would keep the old text.
+    {"severalHardLinks",
+     [](const RecordsFolder& folder, const testing::Nobody&) {
+         fs::create_hard_link(folder.path(nameFilePath(1)), folder.path("kept.txt"));
+     }},
+};
+
+class RecordsSaveInPlace : public ::testing::TestWithParam<InPlaceCase> {};
+
+TEST_P(RecordsSaveInPlace, keepsTheFileItsOwnerModeAndLinks)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make files of other owners for the player";
+    const testing::Nobody player = testing::nobody();
+    RecordsFolder folder;
+    folder.writeTable(names, scores);
+    ownedBy(folder.root(), player.uid, player.gid, fs::perms::owner_all);
+    ownedBy(folder.path("source"), player.uid, player.gid, fs::perms::owner_all);
+    const fs::path file = folder.path(nameFilePath(1));
+    ownedBy(file, player.uid, player.gid, fs::perms::owner_read | fs::perms::owner_write);
+    GetParam().prepare(folder, player);
+    const struct stat before = statusOf(file);
+
+    EXPECT_EQ(testing::runInChild([&] {
+                  if (!testing::becomeNobody(player))
+                      return std::string("<could not become nobody>");
+                  return saveFails(nameFilePath(1), "new");
+              }),
+              "");
+
+    EXPECT_EQ(folder.read(nameFilePath(1)), "new");
+    const struct stat after = statusOf(file);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    if (before.st_nlink > 1)
+        EXPECT_EQ(folder.read("kept.txt"), "new");
+    EXPECT_EQ(folder.strayEntries(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecordsSaveInPlace, ::testing::ValuesIn(inPlaceCases),
+                         [](const ::testing::TestParamInfo<InPlaceCase>& info) {
+                             return std::string(info.param.what);
+                         });
+
+// A file bind-mounted over a records file, from another file system or from the same one, is
+// written in place: a rename over a mount point is refused. The mounts live in a mount
+// namespace of a child's own; outside it the files under them stay as they were.
+TEST(RecordsSave, writesAFileThatIsAMountPointInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a mount namespace here";
+    RecordsFolder folder;
+    folder.writeTable(names, scores);
+    folder.makeFolder("elsewhere");
+    folder.write("beside.txt", "same file system");
+
+    const std::string seen = testing::runInChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return std::string("<no mount namespace>");
+        if (::mount("tmpfs", folder.path("elsewhere").c_str(), "tmpfs", 0, "size=64k") != 0)
+            return std::string("<no tmpfs>");
+        folder.write("elsewhere\\other.txt", "another file system");
+        const auto bind = [&](const char* from, int rank) {
+            return ::mount(folder.path(from).c_str(), folder.path(nameFilePath(rank)).c_str(),
+                           nullptr, MS_BIND, nullptr) == 0;
+        };
+        if (!bind("elsewhere\\other.txt", 1) || !bind("beside.txt", 2))
+            return std::string("<no bind mount>");
+        std::string report;
+        for (int rank : {1, 2}) {
+            const struct stat before = statusOf(folder.path(nameFilePath(rank)));
+            const std::string failure = saveFails(nameFilePath(rank), "new " + std::to_string(rank));
+            const struct stat after = statusOf(folder.path(nameFilePath(rank)));
+            const bool sameFile = after.st_dev == before.st_dev && after.st_ino == before.st_ino;
+            report += (failure.empty() ? "" : failure + ", ") +
+                      (sameFile ? "same file: " : "another file: ") +
+                      folder.read(nameFilePath(rank)) + "|";
+        }
+        return report + folder.read("elsewhere\\other.txt");
+    });
+    if (seen == "<no mount namespace>")
+        GTEST_SKIP() << "this machine makes no mount namespace";
+
+    EXPECT_EQ(seen, "same file: new 1|same file: new 2|new 1");
+    EXPECT_EQ(folder.read("beside.txt"), "new 2");
+    EXPECT_EQ(folder.read(nameFilePath(1)), "n1");
+    EXPECT_EQ(folder.read(nameFilePath(2)), "n2");
+    EXPECT_EQ(folder.strayEntries(), 0u);
 }
 
 } // namespace

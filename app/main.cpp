@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Lumora: find the pairs of matching pictures.
+#include "app/command_line.h"
 #include "app/single_copy.h"
 #include "ui/accessible/accessibility.h"
 #include "ui/main_form.h"
@@ -13,6 +14,7 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -39,6 +41,15 @@ void bringToFront(lumora::ui::QtPlatform& platform)
 
 int main(int argc, char* argv[])
 {
+    // The usage, the version and a refused argument are answered first, without a display and
+    // without touching the play folder.
+    const lumora::CommandLineAnswer commandLine = lumora::readCommandLine(argc, argv);
+    if (!commandLine.play) {
+        std::fputs(commandLine.standardOutput.c_str(), stdout);
+        std::fputs(commandLine.standardError.c_str(), stderr);
+        return commandLine.exitStatus;
+    }
+
     // Decided before anything is read: a copy started where another one plays hands the player
     // over to it and ends, so two copies never save over each other's records.
     lumora::SingleCopy guard;

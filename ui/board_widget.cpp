@@ -138,7 +138,7 @@ void BoardWidget::paintEvent(QPaintEvent* event)
 void BoardWidget::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    platform_.run([this] { form1::FormMouseMove(platform_.app()); });
+    platform_.runMainWindowInput([this] { form1::FormMouseMove(platform_.app()); });
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)
@@ -165,7 +165,7 @@ void BoardWidget::click(std::optional<CardImage> image)
     if (!image || image->layer != Layer::Back)
         return;
     const int card = image->card;
-    platform_.run([this, card] { form1::backImageClick(platform_.app(), card); });
+    platform_.runMainWindowInput([this, card] { form1::backImageClick(platform_.app(), card); });
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event)

@@ -81,10 +81,12 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
 
     new MainWindowKeys(platform, *this);
 
-    connect(button1_, &QPushButton::clicked, this,
-            [&platform] { platform.run([&platform] { form1::Button1Click(platform.app()); }); });
-    connect(button2_, &QPushButton::clicked, this,
-            [&platform] { platform.run([&platform] { form1::Button2Click(platform.app()); }); });
+    connect(button1_, &QPushButton::clicked, this, [&platform] {
+        platform.runMainWindowInput([&platform] { form1::Button1Click(platform.app()); });
+    });
+    connect(button2_, &QPushButton::clicked, this, [&platform] {
+        platform.runMainWindowInput([&platform] { form1::Button2Click(platform.app()); });
+    });
 }
 
 void MainForm::buildMenu()
@@ -92,8 +94,9 @@ void MainForm::buildMenu()
     using Handler = void (*)(Lumora&);
     const auto addItem = [this](QMenu* menu, const char* caption, Handler handler) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { platform_.run([this, handler] { handler(platform_.app()); }); });
+        connect(action, &QAction::triggered, this, [this, handler] {
+            platform_.runMainWindowInput([this, handler] { handler(platform_.app()); });
+        });
     };
     QMenu* game = menu_->addMenu(QString::fromUtf8("Игра"));            // N1
     addItem(game, "Новая", form1::Button1Click);                        // N3

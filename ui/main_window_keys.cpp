@@ -61,7 +61,7 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
     bool windowCame = false;
     const QMetaObject::Connection came = connect(qApp, &QGuiApplication::focusWindowChanged, this,
                                                  [&windowCame] { windowCame = true; });
-    platform_.run([this] { form1::FormMouseMove(platform_.app()); });
+    platform_.runMainWindowInput([this] { form1::FormMouseMove(platform_.app()); });
     disconnect(came);
 
     if (QAction* title = menuTitleFor(key)) {

@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QUrl>
 
 namespace lumora::ui {
@@ -71,6 +72,12 @@ void QtPlatform::run(const std::function<void()>& handler)
     refresh();
 }
 
+void QtPlatform::runMainWindowInput(const std::function<void()>& handler)
+{
+    if (modalsOpen_ == 0)
+        run(handler);
+}
+
 void QtPlatform::refresh()
 {
     for (const std::string& failure : applyModel())
@@ -97,6 +104,7 @@ std::vector<std::string> QtPlatform::applyModel()
 
 void QtPlatform::showModal(FormId id)
 {
+    const QScopedValueRollback<int> open(modalsOpen_, modalsOpen_ + 1);
     FormWidget& window = form(id);
     if (window.isVisible())
         window.hide(); // shown without blocking: shown again, modally, with its contents refreshed
@@ -138,6 +146,7 @@ void QtPlatform::showError(const std::string& text)
     // shows what the handler did up to the failure and the flip-back timer follows the model,
     // so it runs on while the box is open; the box's event loop repaints the windows beneath.
     const std::vector<std::string> drawingFailures = applyModel();
+    const QScopedValueRollback<int> open(modalsOpen_, modalsOpen_ + 1);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString(), QMessageBox::Ok);
     // A message quotes what a file held: it is shown as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -151,6 +160,7 @@ void QtPlatform::showError(const std::string& text)
 std::optional<Colour> QtPlatform::chooseColour(Colour preselected,
                                                std::array<Colour, 16>& customColours)
 {
+    const QScopedValueRollback<int> open(modalsOpen_, modalsOpen_ + 1);
     return runColourDialog(preselected, customColours);
 }
 

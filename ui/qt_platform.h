@@ -37,6 +37,12 @@ public:
 
     // Runs one event handler through the dispatcher, then brings the screen up to date.
     void run(const std::function<void()>& handler);
+    // Runs a handler of the main window's input (a menu command, a button, a card clicked or
+    // turned by a key, the pointer moving over the board), unless a modal window or box stands
+    // open: the main window takes no input then, however it was queued. Qt hands keys that
+    // waited behind a menu command to that menu after it has closed, which would otherwise run
+    // the command again inside its own box.
+    void runMainWindowInput(const std::function<void()>& handler);
     // Brings the screen up to date with the model (pictures decoded, windows repainted, the
     // buttons' and the timer's state applied), then reports the pictures whose decoding failed.
     void refresh();
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<Lumora> app_;
     std::array<std::unique_ptr<FormWidget>, 6> forms_; // made when first needed
     QTimer flipBackTimer_;
+    int modalsOpen_ = 0; // modal windows, error boxes and the colour dialog, nested
 };
 
 } // namespace lumora::ui

@@ -22,14 +22,6 @@ namespace {
 constexpr int EasyMoves = 18;
 constexpr int HardMoves = 7;
 
-int menusOpen(const XServer& x)
-{
-    int open = 0;
-    for (const TopWindow& window : x.windows())
-        open += window.overrideRedirect && window.width > 20 ? 1 : 0;
-    return open;
-}
-
 // A key that opens a menu, then waits until it shows.
 void openMenuBy(XServer& x, const std::string& key)
 {

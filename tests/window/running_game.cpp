@@ -93,6 +93,10 @@ void RunningGame::kill()
     program_->stop(); // reaps it
 }
 
+void RunningGame::pause() { ::kill(program_->pid(), SIGSTOP); }
+
+void RunningGame::resume() { ::kill(program_->pid(), SIGCONT); }
+
 RunningGame::~RunningGame()
 {
     // A helper's exception ends the test before GoogleTest counts it as a failure.
@@ -177,28 +181,39 @@ bool RunningGame::bannerShown() const
 
 void RunningGame::chooseFromGameMenu(int downs, int subDowns)
 {
-    const auto popups = [this] {
-        int n = 0;
-        for (const TopWindow& window : x.windows())
-            n += window.overrideRedirect && window.width > 20 ? 1 : 0;
-        return n;
-    };
-    const int before = popups();
+    const int before = menusOpen(x);
     // The title "Игра" is the first of the menu bar, just above the client area.
     x.click(screenX(30), screenY(-9));
-    if (!waitUntil([&] { return popups() > before; }))
+    if (!waitUntil([&] { return menusOpen(x) > before; }))
         throw std::runtime_error("the menu did not open");
     for (int i = 0; i < downs; ++i)
         x.key("Down");
     if (subDowns >= 0) {
         x.key("Right");
-        if (!waitUntil([&] { return popups() > before + 1; }))
+        if (!waitUntil([&] { return menusOpen(x) > before + 1; }))
             throw std::runtime_error("the submenu did not open");
         for (int i = 0; i < subDowns; ++i)
             x.key("Down");
     }
     x.key("Return");
-    waitUntil([&] { return popups() == before; });
+    waitUntil([&] { return menusOpen(x) == before; });
+}
+
+int menusOpen(const XServer& x)
+{
+    int open = 0;
+    for (const TopWindow& window : x.windows())
+        open += window.overrideRedirect && window.width > 20 ? 1 : 0;
+    return open;
+}
+
+std::vector<TopWindow> errorBoxes(const XServer& x)
+{
+    std::vector<TopWindow> boxes;
+    for (const TopWindow& window : x.windows())
+        if (!window.overrideRedirect && window.title == "Lumora" && window.width > 1)
+            boxes.push_back(window);
+    return boxes;
 }
 
 } // namespace lumora::window

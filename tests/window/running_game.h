@@ -54,6 +54,10 @@ public:
     void start();
     // Once the program has ended: its wait status (waitpid's); -1 while it runs.
     int exitStatus() const { return program_->status(); }
+    // Stops the program as a long stall would, until resume(): input given meanwhile waits for
+    // it, in the order it came.
+    void pause();
+    void resume();
 
     // Screen position of a point of the main window's client area (below the menu bar).
     int screenX(int clientX) const { return clientLeft_ + clientX; }
@@ -102,5 +106,10 @@ inline constexpr int Exit = 6;         // "Выход"
 } // namespace game_menu
 
 inline const std::string mainWindowTitle = "Найди две одинаковые картинки!";
+
+// The menus standing open: popups wider than a tooltip's shadow.
+int menusOpen(const XServer& x);
+// The error boxes standing open: top-level windows titled with the program's name.
+std::vector<TopWindow> errorBoxes(const XServer& x);
 
 } // namespace lumora::window

@@ -193,7 +193,7 @@ void XServer::doubleClick(int x, int y)
     sync();
 }
 
-void XServer::key(const std::string& keysymName, const std::string& modifierName)
+void XServer::key(const std::string& keysymName, const std::string& modifierName, int times)
 {
     const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName.c_str()));
     if (code == 0)
@@ -203,8 +203,10 @@ void XServer::key(const std::string& keysymName, const std::string& modifierName
         modifier = XKeysymToKeycode(display_, XStringToKeysym(modifierName.c_str()));
     if (modifier)
         XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    for (int i = 0; i < times; ++i) {
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    }
     if (modifier)
         XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
     sync();

@@ -79,7 +79,9 @@ public:
     void moveTo(int x, int y);
     void click(int x, int y);
     void doubleClick(int x, int y);
-    void key(const std::string& keysymName, const std::string& modifierName = {});
+    // `times` presses and releases, sent together with no wait between them, as keys queue up
+    // while the program is busy.
+    void key(const std::string& keysymName, const std::string& modifierName = {}, int times = 1);
     void type(const std::string& utf8);
     // Asks a window to close, as its close box would under a window manager.
     void closeWindow(const TopWindow& window);

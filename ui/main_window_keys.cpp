@@ -39,6 +39,7 @@ MainWindowKeys::MainWindowKeys(QtPlatform& platform, MainForm& window)
                             static_cast<QWidget*>(window.button1()),
                             static_cast<QWidget*>(window.button2())})
         widget->installEventFilter(this);
+    window.menu()->installEventFilter(this);
     for (QAction* title : window.menu()->actions())
         if (QMenu* menu = title->menu())
             menu->installEventFilter(this);
@@ -51,8 +52,17 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (auto* menu = qobject_cast<QMenu*>(watched))
         return closeOnEscape(*menu, key);
+    // The bar gets the keys that open menus when it holds the keys itself (Alt pressed alone)
+    // and when an open menu of it passes on a key that it does not use: they open their menu
+    // from there too, whichever title the bar marks or menu stands open.
+    if (watched == window_.menu()) {
+        QAction* title = menuTitleFor(key);
+        if (title)
+            openMenu(*window_.menu(), *title);
+        return title != nullptr;
+    }
     // A key goes to the focus widget first, then up to the window: it is handled once, where it
-    // starts. The menu bar, when it has the keys, is not watched.
+    // starts.
     QWidget* focus = window_.focusWidget();
     if (watched != (focus ? static_cast<QObject*>(focus) : &window_))
         return false;

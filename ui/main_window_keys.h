@@ -3,7 +3,7 @@
 
 // Keys pressed in the main window, on the board or a button: after a lost game the record offer
 // comes before the key acts, as at the first mouse movement; F10 and Alt with a menu title's
-// first letter open the menus, and Escape closes an open one at once.
+// first letter open the menus, wherever the keys are, and Escape closes an open one at once.
 #pragma once
 
 #include <QObject>
@@ -19,8 +19,8 @@ class QtPlatform;
 
 class MainWindowKeys final : public QObject {
 public:
-    // Watches the keys of the window's own widgets and of the bar's menus; the bar's own keys and
-    // the levels submenu's are Qt's.
+    // Watches the keys of the window's own widgets, of the bar and of the bar's menus; the bar's
+    // other keys and the levels submenu's are Qt's.
     MainWindowKeys(QtPlatform& platform, MainForm& window);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

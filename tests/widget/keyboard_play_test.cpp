@@ -42,10 +42,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
     }
 
-    // A key as the player presses it: it goes to the widget that has the focus.
+    // A key as the player presses it: it goes to the open menu, or else to the widget that has
+    // the focus.
     static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWidget* target = QApplication::focusWidget();
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
         if (!target)
             target = QApplication::activeWindow();
         ASSERT_NE(target, nullptr);
@@ -392,6 +395,47 @@ TEST_F(KeyboardPlay, f10AndAltOpenTheMenusWithTheirFirstItemSelected)
         }
     for (QAction* title : bar.actions())
         EXPECT_FALSE(title->text().contains(QLatin1Char('&')));
+}
+
+// F10 opens "Игра" with its first item selected wherever the keys are: on the bar after Alt
+// pressed alone, whichever title it marks, or in a menu of the bar already open. One Escape then
+// gives the keys back to the button that had them.
+TEST_F(KeyboardPlay, f10OpensTheGameMenuWhateverTheBarHolds)
+{
+    QMenuBar& bar = *main.menu();
+    QMenu* gameMenu = bar.actions().at(0)->menu();
+    const std::pair<const char*, std::function<void()>> states[] = {
+        {"Alt alone", [] { press(Qt::Key_Alt, Qt::AltModifier); }},
+        {"Alt alone, then Right",
+         [] {
+             press(Qt::Key_Alt, Qt::AltModifier);
+             press(Qt::Key_Right);
+         }},
+        {"\"Справка\" open", [] { press(0x0421 /* С */, Qt::AltModifier); }},
+        {"\"Выход\" selected",
+         [] {
+             press(Qt::Key_F10);
+             press(Qt::Key_Up);
+         }},
+        {"the levels open",
+         [] {
+             press(Qt::Key_F10);
+             press(Qt::Key_Down);
+             press(Qt::Key_Right);
+         }},
+    };
+    for (const auto& [state, reach] : states) {
+        SCOPED_TRACE(state);
+        reach();
+        ASSERT_TRUE(bar.hasFocus() || QApplication::activePopupWidget() != nullptr);
+        press(Qt::Key_F10);
+        ASSERT_EQ(QApplication::activePopupWidget(), gameMenu);
+        EXPECT_EQ(gameMenu->activeAction(), gameMenu->actions().constFirst());
+        press(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(bar.activeAction(), nullptr);
+        EXPECT_TRUE(main.button1()->hasFocus());
+    }
 }
 
 // Alt pressed alone gives the bar the keys: the title that holds them looks as it does with its

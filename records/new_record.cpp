@@ -18,8 +18,8 @@ void Button1Click(Lumora& app)
             continue;
         // Rows move down from the bottom up: the old last row is overwritten first and lost.
         for (int row = RecordCount - 1; row >= rank; --row) {
-            table.name(row + 1).setStored(table.name(row).stored);
-            table.score(row + 1).setStored(table.score(row).stored);
+            table.name(row + 1).takeFrom(table.name(row));
+            table.score(row + 1).takeFrom(table.score(row));
         }
         table.name(rank).setStored(cp1251FromUtf8(app.form5.Edit1));
         table.score(rank).setStored(cp1251FromUtf8(app.form1.Label7.text));

@@ -17,6 +17,12 @@ void RecordField::setStored(std::string_view bytes)
     touched = true;
 }
 
+void RecordField::takeFrom(const RecordField& above)
+{
+    stored = above.stored;
+    touched = above.touched;
+}
+
 RecordsWindow::RecordsWindow()
 {
     for (int rank = 1; rank <= RecordCount; ++rank) {
@@ -60,8 +66,8 @@ void FormClose(Lumora& app)
     app.form1.Label5.text = " ";
     RecordsWindow& table = app.form3;
     const auto save = [](const RecordField& field, const std::string& path) {
-        // A field never read since start-up holds nothing of the player's: the file it failed
-        // to load from stays as it is.
+        // A field that holds nothing of the player's (a text never read, wherever it moved)
+        // leaves the file as it stands; a missing one is created.
         if (!field.touched && recordsFileExists(path))
             return;
         // A file that already holds exactly these bytes would come out of the save the same:

@@ -21,10 +21,15 @@ inline constexpr int RecordCount = 10;
 struct RecordField {
     std::string stored = "\r\n"; // the memo's design-time content: one empty line
     Label shown;
-    bool touched = false; // loaded from its file or set since start-up
+    // The stored text is the player's: loaded from its file, typed, or moved from such a field.
+    // A field whose file was never read (loading stopped before it) holds nothing of theirs,
+    // wherever the table moves it, and the save leaves the file it stands for as it is.
+    bool touched = false;
 
     // Sets the stored text as a memo takes it: every line break becomes CR LF.
     void setStored(std::string_view bytes);
+    // Takes the text of the field above as a row moves down, never read if that one was.
+    void takeFrom(const RecordField& above);
 };
 
 struct RecordsWindow {

@@ -199,6 +199,60 @@ TEST(RecordsStartUp, stopsAtAMissingFileAndTheNextSaveLeavesUnreadFilesAlone)
     EXPECT_EQ(folder.read(nameFilePath(10)), installedNames[9]);
 }
 
+// Rows after the file where loading stopped were never read: records entered above them move
+// them down, and they stay never read wherever they go, so their files keep what the player has
+// there. A row that was read moves onto them and is written. A hand-edited negative score lets
+// the record check pass the read part of the table.
+TEST(RecordsStartUp, recordsEnteredAboveRowsNeverReadLeaveTheirFilesAlone)
+{
+    RecordsFolder folder;
+    folder.writeTable(installedNames, installedScores);
+    folder.remove(nameFilePath(7));
+    folder.write(scoreFilePath(6), "-50");
+    FakeProgram program;
+    Lumora& app = program.app;
+    app.startUp();
+    ASSERT_EQ(program.platform.errors, std::vector<std::string>{"Cannot open file source\\7.txt."});
+    form1::BitBtn4Click(app); // the shown texts take the stored ones: the check can read them
+    program.platform.close(FormId::Form3);
+    ASSERT_EQ(folder.read(nameFilePath(7)), "\r\n"); // the missing file is created
+
+    const auto enterRecord = [&](std::int32_t score, const std::string& name) {
+        program.platform.player[FormId::Form5] = [&app, name] {
+            app.form5.Edit1 = name;
+            form5::Button1Click(app);
+        };
+        app.form1.game.Score = score; // a game of its own, not offered to the table yet
+        app.form1.game.gameOffered = false;
+        app.dispatch([&app] { checkRecordOfGameNotLost(app); });
+        ASSERT_EQ(app.form1.Label8.text, "6");
+    };
+    const auto expectUnread = [&](int fromRank) {
+        for (int rank = fromRank; rank <= RecordCount; ++rank) {
+            const auto index = static_cast<std::size_t>(rank - 1);
+            EXPECT_EQ(folder.read(nameFilePath(rank)), installedNames[index]) << rank;
+            EXPECT_EQ(folder.read(scoreFilePath(rank)), installedScores[index]) << rank;
+        }
+    };
+
+    enterRecord(0, "Пётр");
+    EXPECT_EQ(folder.read(nameFilePath(6)), cp1251FromUtf8("Пётр"));
+    EXPECT_EQ(folder.read(scoreFilePath(6)), "0");
+    EXPECT_EQ(folder.read(nameFilePath(7)), installedNames[5]);
+    EXPECT_EQ(folder.read(scoreFilePath(7)), "-50");
+    expectUnread(8);
+
+    enterRecord(10, "Анна");
+    EXPECT_EQ(folder.read(nameFilePath(6)), cp1251FromUtf8("Анна"));
+    EXPECT_EQ(folder.read(nameFilePath(7)), cp1251FromUtf8("Пётр"));
+    EXPECT_EQ(folder.read(scoreFilePath(7)), "0");
+    EXPECT_EQ(folder.read(nameFilePath(8)), installedNames[5]);
+    EXPECT_EQ(folder.read(scoreFilePath(8)), "-50");
+    expectUnread(9);
+    EXPECT_EQ(program.platform.errors.size(), 1u);
+    EXPECT_EQ(folder.strayEntries(), 0u);
+}
+
 // Without a source folder: reported at start-up; the window opens with empty rows (one empty
 // line each) and its close reports the first file it cannot create, yet closes.
 TEST(RecordsStartUp, withoutASourceFolderReportsTheFirstFileBothWays)

@@ -2,24 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the screen shows around an error box: the model as the failing handler left it, before
-// the box opens and after it closes, with the flip-back timer running on while it is open.
+// the box opens and after it closes, with the flip-back timer running on while it is open and
+// the main window taking no input meanwhile.
 #include "running_game.h"
 
 #include "game/commands.h"
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace lumora {
 namespace {
@@ -101,6 +107,42 @@ TEST_F(ScreenAroundErrors, boxOpensOverWhatTheFailingHandlerDid)
     EXPECT_TRUE(backsShownUnderTheBox);
     QApplication::processEvents();
     EXPECT_TRUE(boardOnScreenIsTheModel());
+}
+
+// While the box is open the main window's input runs nothing, however it reaches the window (Qt
+// hands keys queued behind a menu command to the closed menu, which chooses its item again): the
+// menu command, the button, a card. Once the box is closed the board takes clicks again.
+TEST_F(ScreenAroundErrors, mainWindowTakesNoInputWhileTheBoxIsOpen)
+{
+    QTest::mouseClick(window.button1(), Qt::LeftButton);
+    game.folder.remove("pictures\\5.bmp");
+    QMenu* gameMenu = window.menu()->actions().constFirst()->menu();
+    QAction* newGame = gameMenu->actions().constFirst();
+    bool inputScheduled = false;
+    bool inputGiven = false;
+    game.errors.readyToClose = [&] {
+        // Given from an event of its own, as queued input comes: a box that it opened would be
+        // closed and counted too.
+        if (!std::exchange(inputScheduled, true))
+            QTimer::singleShot(0, [&] {
+                inputGiven = true;
+                newGame->trigger();
+                window.button1()->click();
+                clickCard(1);
+            });
+        return inputGiven;
+    };
+    // Chosen with the keys: F10 opens the menu on "Новая", Enter chooses it.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.button1(), Qt::Key_F10);
+    ASSERT_EQ(QApplication::activePopupWidget(), gameMenu);
+    QTest::keyClick(gameMenu, Qt::Key_Return);
+    EXPECT_EQ(game.errors.texts, QStringList{"Cannot open file pictures\\5.bmp."});
+    ASSERT_TRUE(inputGiven);
+    EXPECT_FALSE(main.face(1).visible);
+    clickCard(1);
+    EXPECT_TRUE(main.face(1).visible);
 }
 
 // A part of the board painted while the model has changed (as when a part is uncovered, or a

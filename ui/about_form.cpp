@@ -110,7 +110,8 @@ public:
         });
         place(contact, model_.Label3, "Label3", pixelFont(16, QFont::Bold), colours::windowText);
         contact->setCursor(Qt::PointingHandCursor);
-        describe(*contact, "Написать автору", "Открывает почтовую программу");
+        // Read as the line it shows, the address included; what Enter does is its description.
+        describe(*contact, "", "Enter открывает почтовую программу");
         contact->setToolTip(QString::fromUtf8(ContactHint));
         place(new QLabel(text(model_.Label2), this), model_.Label2, "Label2",
               pixelFont(16, QFont::Bold), colours::windowText);

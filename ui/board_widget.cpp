@@ -90,6 +90,7 @@ void BoardWidget::syncFromModel()
 {
     if (!drawn_ || *drawn_ != drawnFrom(platform_.app().form1))
         update();
+    emit synced();
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event)
@@ -165,14 +166,21 @@ void BoardWidget::click(std::optional<CardImage> image)
     if (!image || image->layer != Layer::Back)
         return;
     const int card = image->card;
-    platform_.runMainWindowInput([this, card] { form1::backImageClick(platform_.app(), card); });
+    platform_.runMainWindowInput([this, card] {
+        emit cardClicked(card);
+        form1::backImageClick(platform_.app(), card);
+    });
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event)
 {
+    const int from = cursor_.place();
     if (cursor_.move(*event)) {
         update();
-        emit cursorMoved();
+        if (cursor_.place() == from)
+            emit cursorStopped();
+        else
+            emit cursorMoved();
         return;
     }
     if (!isActivationKey(*event)) {
@@ -180,8 +188,11 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A key on the slot is a click at its middle: the topmost visible image there takes it.
-    const int slot = cursor_.place();
-    click(platform_.app().form1.topmostImageAt(slotLeft(slot) + 32, slotTop(slot) + 32));
+    const std::optional<CardImage> image =
+        platform_.app().form1.topmostImageAt(slotLeft(from) + 32, slotTop(from) + 32);
+    if (!image || image->layer != Layer::Back)
+        emit activationIgnored();
+    click(image);
 }
 
 } // namespace lumora::ui

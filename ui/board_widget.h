@@ -35,7 +35,15 @@ public:
     bool showsCursor() const;
 
 signals:
+    // The keys, for screen readers: the cursor moved to another slot, or an arrow met the edge.
     void cursorMoved();
+    void cursorStopped();
+    // Space or Enter on a slot whose card takes no click (turned up, found, or none there).
+    void activationIgnored();
+    // A click (or its key) on card set 1..16 is about to be handled.
+    void cardClicked(int card);
+    // The board has taken what changed in the model after an event.
+    void synced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -84,8 +84,12 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     connect(button1_, &QPushButton::clicked, this, [&platform] {
         platform.runMainWindowInput([&platform] { form1::Button1Click(platform.app()); });
     });
-    connect(button2_, &QPushButton::clicked, this, [&platform] {
+    connect(button2_, &QPushButton::clicked, this, [this, &platform] {
         platform.runMainWindowInput([&platform] { form1::Button2Click(platform.app()); });
+        // The new deal is where the player goes on: the keys go to the board, not to the next
+        // button that Continue, disabled now, would hand them to.
+        if (!platform.app().form1.Button2.enabled)
+            board_->setFocus(Qt::OtherFocusReason);
     });
 }
 

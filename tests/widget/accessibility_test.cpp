@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace lumora {
@@ -251,9 +252,9 @@ TEST_F(KeyboardReading, theCardUnderTheCursorHasTheFocusAndTurnsUnderIt)
     EXPECT_FALSE(board()->state().focused);
 }
 
-// The verdict, moves-left and banner lines speak up when their text changes: they are
-// notifications to a screen reader; the score and game-type lines are read when asked for.
-TEST_F(BoardReading, theLinesThatSpeakUpAreNotifications)
+// Every status line is read where it stands, as a label; what the lines say as they change, the
+// board's speech says at once.
+TEST_F(BoardReading, theLinesAreLabelsReadInPlace)
 {
     update([](MainWindow& model) {
         model.Label1.text = "Угадали!";
@@ -263,15 +264,31 @@ TEST_F(BoardReading, theLinesThatSpeakUpAreNotifications)
         model.Label5 = {8, 144, true, "Нажмите \"Продолжить\""};
         model.Label6.visible = true;
     });
-    QStringList notifications;
-    QStringList plain;
-    for (QAccessibleInterface* part : parts())
-        (part->role() == QAccessible::Notification ? notifications : plain) << part->text(QAccessible::Name);
-    EXPECT_EQ(notifications, (QStringList{QString::fromUtf8("Вы выиграли!"),
-                                          QString::fromUtf8("Нажмите \"Продолжить\""),
-                                          QString::fromUtf8("Угадали!"),
-                                          QString::fromUtf8("Осталось 6 ходов")}));
-    EXPECT_EQ(plain, (QStringList{QString::fromUtf8("Очки: 100"), QString::fromUtf8("Тип игры: легкая")}));
+    QStringList lines;
+    for (QAccessibleInterface* part : parts()) {
+        EXPECT_EQ(part->role(), QAccessible::StaticText);
+        lines << part->text(QAccessible::Name);
+    }
+    EXPECT_EQ(lines, (QStringList{QString::fromUtf8("Вы выиграли!"),
+                                  QString::fromUtf8("Нажмите \"Продолжить\""),
+                                  QString::fromUtf8("Угадали!"), QString::fromUtf8("Очки: 100"),
+                                  QString::fromUtf8("Тип игры: легкая"),
+                                  QString::fromUtf8("Осталось 6 ходов")}));
+}
+
+// What the board is for follows what it shows: never sixteen cards over an empty board.
+TEST_F(BoardReading, theBoardSaysHowToDealWhenItHasNoCards)
+{
+    const auto description = [this] { return board()->text(QAccessible::Description); };
+    EXPECT_EQ(description(), QString::fromUtf8("Карт на поле нет. Чтобы раздать карты, нажмите \"Новая игра\"."));
+    update(layFaceDown);
+    EXPECT_EQ(description(), QString::fromUtf8("Стрелки выбирают карту, пробел открывает её."));
+    update([](MainWindow& model) {
+        for (int card = 1; card <= CardCount; ++card)
+            model.back(card).visible = false;
+        model.Button2.enabled = true; // a won deal
+    });
+    EXPECT_EQ(description(), QString::fromUtf8("Карт на поле нет. Чтобы разложить карты снова, нажмите \"Продолжить\"."));
 }
 
 TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
@@ -309,18 +326,23 @@ TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)
     WithAccessibility accessibility;
     RunningGame game;
     ui::describeWindows(*game.platform);
-    const std::pair<FormId, const char*> windows[] = {
-        {FormId::Form1, "Найди две одинаковые картинки!"}, {FormId::Form2, "О программе"},
-        {FormId::Form3, "Рекорды"}, {FormId::Form4, "Справка"},
-        {FormId::Form5, "Новый рекорд"}, {FormId::Form6, "Выбор рубашки"},
+    // The main window is a frame; the others are dialogs, whose lines a screen reader reads
+    // when they open. The New-record window's description is made when it opens.
+    const std::tuple<FormId, const char*, QAccessible::Role> windows[] = {
+        {FormId::Form1, "Найди две одинаковые картинки!", QAccessible::Window},
+        {FormId::Form2, "О программе", QAccessible::Dialog},
+        {FormId::Form3, "Рекорды", QAccessible::Dialog},
+        {FormId::Form4, "Справка", QAccessible::Dialog},
+        {FormId::Form5, "Новый рекорд!", QAccessible::Dialog},
+        {FormId::Form6, "Выбор рубашки", QAccessible::Dialog},
     };
-    for (const auto& [form, name] : windows) {
+    for (const auto& [form, name, role] : windows) {
         SCOPED_TRACE(name);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game.platform->form(form));
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->role(), role);
         EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(name));
-        EXPECT_FALSE(window->text(QAccessible::Description).isEmpty());
+        EXPECT_EQ(window->text(QAccessible::Description).isEmpty(), form == FormId::Form5);
     }
     ui::MainForm& main = game.platform->mainForm();
     QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(main.button1());

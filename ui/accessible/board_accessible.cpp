@@ -4,12 +4,13 @@
 // The board for screen readers.
 #include "ui/accessible/board_accessible.h"
 
+#include "ui/accessible/board_news.h"
 #include "ui/accessible/card_words.h"
 #include "ui/accessible/drawn_part.h"
 #include "ui/board_widget.h"
 #include "ui/drawing.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -48,12 +49,6 @@ public:
     BoardPart(BoardAccessible& board, Kind kind, int number)
         : DrawnPart(board), board_(board), kind_(kind), number_(number)
     {
-    }
-
-    // The verdict, moves-left and banner lines speak up when their text changes.
-    bool isLive() const
-    {
-        return kind_ == Kind::StatusLine && number_ != 2 && number_ != 6;
     }
 
     bool isShownIn(const MainWindow& model) const
@@ -100,13 +95,11 @@ public:
         return model ? board_.onScreen(onBoard(*model)) : QRect();
     }
 
+    // The lines are read where they stand; what they say as they change, the board's speech
+    // says at once.
     QAccessible::Role role() const override
     {
-        if (kind_ == Kind::Card)
-            return QAccessible::Graphic;
-        // A line that speaks up is a notification to the screen reader: over AT-SPI that role
-        // is what makes a line spoken when it shows.
-        return isLive() ? QAccessible::Notification : QAccessible::StaticText;
+        return kind_ == Kind::Card ? QAccessible::Graphic : QAccessible::StaticText;
     }
 
     QAccessible::State state() const override
@@ -128,20 +121,24 @@ private:
 
 namespace {
 
-// Announces the board's changes once the board has been repainted from the model.
-class RepaintWatch final : public QObject {
+// Tells the board when a menu opens over it and when the keys are back on it: a screen reader
+// coming back from a menu says the parts of the board that it enters, the board among them, and
+// a board without a name is no part worth saying.
+class MenuWatch final : public QObject {
 public:
-    explicit RepaintWatch(BoardAccessible& board) : board_(board) {}
+    explicit MenuWatch(std::function<void(bool)> setMenuOpened) : setMenuOpened_(std::move(setMenuOpened)) {}
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && QAccessible::isActive())
-            board_.announceChanges();
+        if (event->type() == QEvent::FocusOut)
+            setMenuOpened_(static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason);
+        else if (event->type() == QEvent::KeyPress)
+            setMenuOpened_(false);
         return false;
     }
 
 private:
-    BoardAccessible& board_;
+    std::function<void(bool)> setMenuOpened_;
 };
 
 } // namespace
@@ -159,11 +156,23 @@ BoardAccessible::BoardAccessible(BoardWidget* board, std::function<const MainWin
         cards_[static_cast<std::size_t>(card - 1)] = adopt(BoardPart::Kind::Card, card);
     for (int number = 1; number <= 6; ++number)
         statusLines_[static_cast<std::size_t>(number - 1)] = adopt(BoardPart::Kind::StatusLine, number);
-    repaintWatch_ = std::make_unique<RepaintWatch>(*this);
-    board->installEventFilter(repaintWatch_.get());
+    // What an event changed is said first, then the card in the frame, if it changed.
+    speech_ = std::make_unique<BoardSpeech>(*board, *this, findModel_);
     focus_ = std::make_unique<FocusAnnouncer>(*board, [this] { return focusChild(); });
+    QObject::connect(board, &BoardWidget::synced, focus_.get(), [this] {
+        if (QAccessible::isActive())
+            announceChanges();
+    });
     QObject::connect(board, &BoardWidget::cursorMoved, focus_.get(),
                      [this] { focus_->announceIfChanged(); });
+    menuWatch_ = std::make_unique<MenuWatch>([this](bool opened) {
+        if (opened == menuOpened_)
+            return;
+        menuOpened_ = opened;
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    });
+    board->installEventFilter(menuWatch_.get());
 }
 
 BoardAccessible::~BoardAccessible()
@@ -198,6 +207,18 @@ std::vector<BoardPart*> BoardAccessible::shownParts() const
     for (int number : {1, 2, 6, 3})
         addLine(number);
     return shown;
+}
+
+QString BoardAccessible::text(QAccessible::Text which) const
+{
+    const MainWindow* model = this->model();
+    if (which == QAccessible::Description && model)
+        return boardDescription(*model);
+    // From a menu opened over the board until the next key on it, the board is not named: back
+    // from the menu, the card in the frame is heard alone, not the board around it again.
+    if (which == QAccessible::Name && menuOpened_)
+        return {};
+    return QAccessibleWidget::text(which);
 }
 
 int BoardAccessible::childCount() const { return static_cast<int>(shownParts().size()); }
@@ -250,17 +271,13 @@ void BoardAccessible::announceChanges()
         QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
     }
+    // Not heard on this platform, but a screen reader's cache of the old name is dropped.
     for (const auto& [part, name] : now) {
         const auto before = std::find_if(announced_.begin(), announced_.end(),
                                          [part = part](const auto& seen) { return seen.first == part; });
-        const bool renamed = before != announced_.end() && before->second != name;
-        if (renamed) {
+        if (before != announced_.end() && before->second != name) {
             QAccessibleEvent changed(part, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
-        }
-        if (part->isLive() && (renamed || before == announced_.end())) {
-            QAccessibleEvent spoken(part, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&spoken);
         }
     }
     announced_ = std::move(now);

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board for screen readers: one accessible child per card a player sees and per status line
-// that shows text, named in Russian from the model; what changes is announced after each repaint.
-// The card under the keyboard cursor has the focus.
+// that shows text, named in Russian from the model; what an event changes is said after it. The
+// card under the keyboard cursor has the focus.
 #pragma once
 
 #include "board/main_window.h"
+#include "ui/accessible/board_speech.h"
 #include "ui/accessible/focus_announcer.h"
 
 #include <QAccessibleWidget>
@@ -28,6 +29,8 @@ public:
     BoardAccessible(BoardWidget* board, std::function<const MainWindow*()> findModel);
     ~BoardAccessible() override;
 
+    // The description follows the board: how to play it, or how to deal when it has no cards.
+    QString text(QAccessible::Text which) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -40,8 +43,8 @@ public:
     // A rectangle of the board in screen coordinates.
     QRect onScreen(const QRect& onBoard) const;
 
-    // Tells the screen reader which parts came, went or changed their names since last time;
-    // a verdict, moves-left or banner line with new text is announced as it shows.
+    // Tells the screen reader which parts came, went or changed their names since last time,
+    // and which card has the focus.
     void announceChanges();
 
 private:
@@ -54,9 +57,11 @@ private:
     std::array<BoardPart*, CardCount> cards_{};  // card set 1..16
     std::array<BoardPart*, 6> statusLines_{};    // Label1..Label6
     std::vector<QAccessible::Id> partIds_;       // the parts belong to Qt's accessibility cache
-    std::unique_ptr<QObject> repaintWatch_;
     std::vector<std::pair<BoardPart*, QString>> announced_;
+    std::unique_ptr<BoardSpeech> speech_;
     std::unique_ptr<FocusAnnouncer> focus_;
+    std::unique_ptr<QObject> menuWatch_;
+    bool menuOpened_ = false; // a menu opened over the board, and no key on it since
 };
 
 } // namespace lumora::ui

@@ -70,11 +70,17 @@ QString placeText(int row, int column)
     return QString::fromUtf8("Ряд %1, столбец %2").arg(row).arg(column);
 }
 
-QString cardPlace(const MainWindow& model, int card)
+int slotOf(const MainWindow& model, int card)
 {
     // The three images of a card set move together; any of them tells the slot.
     const Image& image = model.back(card);
-    return placeText((image.top - slotTop(0)) / 80 + 1, (image.left - slotLeft(0)) / 80 + 1);
+    return (image.top - slotTop(0)) / 80 * 4 + (image.left - slotLeft(0)) / 80;
+}
+
+QString cardPlace(const MainWindow& model, int card)
+{
+    const int slot = slotOf(model, card);
+    return placeText(slot / 4 + 1, slot % 4 + 1);
 }
 
 QString statusLineRole(int labelNumber)

@@ -19,8 +19,9 @@ QString facePictureName(int pairNumber);
 // Card back n (1..6) by its pattern ("решётка"); the one table of these names.
 QString backPictureName(int backNumber);
 
-// The card set (1..16) that stands at slot 0..15.
+// The card set (1..16) that stands at slot 0..15, and the slot where a card set stands.
 int cardAtSlot(const MainWindow& model, int slot);
+int slotOf(const MainWindow& model, int card);
 
 // The layer a player sees of card set 1..16 (the topmost visible one), or nothing when the card
 // is off the board.

@@ -64,7 +64,7 @@ private:
 };
 
 ChooserAccessible::ChooserAccessible(ChooserForm* chooser)
-    : QAccessibleWidget(chooser, QAccessible::Window), chooser_(chooser)
+    : QAccessibleWidget(chooser, QAccessible::Dialog), chooser_(chooser)
 {
     for (int n = 1; n <= BackCount; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);

@@ -5,6 +5,7 @@
 #include "ui/accessible/focus_announcer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -17,25 +18,29 @@ FocusAnnouncer::FocusAnnouncer(QWidget& widget, std::function<QAccessibleInterfa
     afterFocusIn_.setSingleShot(true);
     afterFocusIn_.setInterval(0);
     connect(&afterFocusIn_, &QTimer::timeout, this, [this] {
-        if (QAccessibleInterface* part = focusedPart_(); part && widget_.hasFocus())
+        if (QAccessibleInterface* part = focusedPart_(); part && hasKeys())
             announce(part);
     });
 }
 
+bool FocusAnnouncer::hasKeys() const
+{
+    // While a menu is open the keys are the menu's, though the widget keeps the focus.
+    return widget_.hasFocus() && !QApplication::activePopupWidget();
+}
+
 void FocusAnnouncer::announceIfChanged()
 {
-    if (!widget_.hasFocus())
+    if (!hasKeys())
         return;
     QAccessibleInterface* part = focusedPart_();
     if (part == announced_)
         return;
-    if (part) {
+    // A part that goes (the cards at the end of a deal) leaves the screen reader where it was:
+    // what the end brought has been said, and the widget said again would only repeat it.
+    announced_ = part;
+    if (part)
         announce(part);
-        return;
-    }
-    announced_ = nullptr;
-    QAccessibleEvent focus(&widget_, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
 }
 
 void FocusAnnouncer::announce(QAccessibleInterface* part)

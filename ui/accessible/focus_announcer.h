@@ -21,14 +21,15 @@ public:
     // `focusedPart` gives the part that has the focus while the widget has it, or nothing.
     FocusAnnouncer(QWidget& widget, std::function<QAccessibleInterface*()> focusedPart);
 
-    // Announces the focused part if it is another than the one announced last; when the part
-    // is gone, the widget itself has the focus again.
+    // Announces the focused part if it is another than the one announced last.
     void announceIfChanged();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void announce(QAccessibleInterface* part);
+    // Whether the keys go to the widget: it has the focus and no menu is open.
+    bool hasKeys() const;
 
     QWidget& widget_;
     std::function<QAccessibleInterface*()> focusedPart_;

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The desktop's accessibility bus for one test, as a screen reader finds it: a session bus of
-// its own, the AT-SPI bus launched on the test's display, and a listener registered for the
-// events a screen reader speaks from.
+// its own and the AT-SPI bus launched on the test's display.
 #pragma once
 
 #include "child_process.h"
@@ -13,18 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace lumora::window {
-
-// One event as the listener heard it.
-struct Heard {
-    std::string type; // "object:state-changed:focused", "object:state-changed:showing", ...
-    int detail = 0;   // 1: gained (focus, showing), 0: lost
-    std::string name;
-    std::string description;
-    std::string role; // "image", "notification", "push button", ...
-};
 
 class AccessibilityBus {
 public:
@@ -34,17 +23,18 @@ public:
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
-    // What the program needs to find the bus, with its accessibility switched on.
+    // The session bus's address, for every program of the test's desktop.
+    const std::string& sessionAddress() const { return sessionAddress_; }
+    // The desktop's runtime folder (XDG_RUNTIME_DIR): the buses' sockets live there.
+    const std::filesystem::path& runtimeFolder() const { return folder_; }
+    // What the program needs to find the bus.
     std::map<std::string, std::string> programEnvironment() const;
-    // Everything heard so far, in order.
-    std::vector<Heard> heard() const;
 
 private:
     std::filesystem::path folder_;
     std::string sessionAddress_;
     std::unique_ptr<ChildProcess> sessionBus_;
     std::unique_ptr<ChildProcess> launcher_;
-    std::unique_ptr<ChildProcess> listener_;
 };
 
 } // namespace lumora::window

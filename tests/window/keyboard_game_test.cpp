@@ -59,12 +59,11 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     const RecordFiles shipped = readRecordFiles(game.playFolder());
     BoardCursor cursor(x);
     const auto turn = [&cursor](int slot) { cursor.turn(slot); };
-    // After a win: back past the disabled "Новая игра" to "Продолжить", Space, and Tab to the
-    // board again.
+    // After a win: back past the disabled "Новая игра" to "Продолжить" and Space; the keys are
+    // on the board of the new deal then.
     const auto continueByKeys = [&x] {
         x.key("Tab", "Shift_L");
         x.key("space");
-        x.key("Tab");
     };
     // The frame's innermost band is black, the next white, left of the slot's middle.
     const auto frameAround = [&game](int slot) {
@@ -86,6 +85,8 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
 
     continueByKeys();
     player.expectContinuedDeal();
+    ASSERT_TRUE(waitUntil([&] { return frameAround(cursor.slot()); }))
+        << "no focus frame on the board after Continue";
     const int series = player.score();
 
     // A menu closed with Escape gives the keys straight back to the board: its frame shows again

@@ -35,6 +35,10 @@ public:
     // first, or only two pairs were left. A deal won by chance pairs is continued.
     bool loseWithScoreAbove(int target);
 
+    // A turn meant to be wrong, and surely wrong when a card of the deal is known: with none
+    // known yet, its second card may be the first one's twin by chance.
+    void turnWrongPair();
+
     int score() const { return score_; }
     int movesUsed() const { return movesUsed_; }
     bool won() const { return matched_.size() == BoardSlots; }
@@ -52,8 +56,6 @@ private:
     void waitForBacks(int a, int b);
     // One turn of good play: a known pair, or an unseen card and its twin if known.
     void playOneTurn();
-    // A turn meant to be wrong, and surely wrong when a card of the deal is known.
-    void turnWrongPair();
 
     RunningGame& game_;
     int movesAllowed_;

@@ -195,7 +195,16 @@ void XServer::doubleClick(int x, int y)
 
 void XServer::key(const std::string& keysymName, const std::string& modifierName, int times)
 {
-    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysymName.c_str()));
+    const KeySym symbol = XStringToKeysym(keysymName.c_str());
+    KeyCode code = XKeysymToKeycode(display_, symbol);
+    // A letter of another script (Alt+И) goes on a key that the map leaves empty.
+    if (code == 0 && symbol != NoSymbol) {
+        const std::vector<unsigned char> spare = emptyKeys();
+        if (spare.empty())
+            throw std::runtime_error("no empty key for " + keysymName);
+        code = spare.front();
+        mapKey(code, symbol);
+    }
     if (code == 0)
         throw std::runtime_error("no key for " + keysymName);
     KeyCode modifier = 0;
@@ -214,7 +223,7 @@ void XServer::key(const std::string& keysymName, const std::string& modifierName
 
 // Every character goes on a key of its own that the keyboard map leaves empty, the same on all
 // shift levels, so Cyrillic letters type on a US keyboard map the way an input method would.
-void XServer::type(const std::string& utf8)
+std::vector<unsigned char> XServer::emptyKeys() const
 {
     int low = 0, high = 0;
     XDisplayKeycodes(display_, &low, &high);
@@ -229,7 +238,24 @@ void XServer::type(const std::string& utf8)
             spare.push_back(static_cast<KeyCode>(code));
     }
     XFree(map);
+    return spare;
+}
 
+void XServer::mapKey(unsigned char code, unsigned long symbol, bool waitForClients)
+{
+    int perKey = 0;
+    XFree(XGetKeyboardMapping(display_, code, 1, &perKey));
+    std::vector<KeySym> levels(static_cast<std::size_t>(perKey), symbol);
+    XChangeKeyboardMapping(display_, code, perKey, levels.data(), 1);
+    sync();
+    // The client reloads its keyboard map on the mapping notice, before the keys that follow.
+    if (waitForClients)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+void XServer::type(const std::string& utf8)
+{
+    const std::vector<KeyCode> spare = emptyKeys();
     std::map<std::uint32_t, KeyCode> keys;
     for (std::uint32_t point : codePoints(utf8)) {
         if (keys.count(point))
@@ -237,9 +263,7 @@ void XServer::type(const std::string& utf8)
         if (keys.size() == spare.size())
             throw std::runtime_error("too many different characters to type");
         const KeyCode code = spare[keys.size()];
-        const KeySym symbol = point < 0x100 ? point : 0x01000000 | point;
-        std::vector<KeySym> levels(static_cast<std::size_t>(perKey), symbol);
-        XChangeKeyboardMapping(display_, code, perKey, levels.data(), 1);
+        mapKey(code, point < 0x100 ? point : 0x01000000 | point, false);
         keys[point] = code;
     }
     sync();

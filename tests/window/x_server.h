@@ -79,6 +79,7 @@ public:
     void moveTo(int x, int y);
     void click(int x, int y);
     void doubleClick(int x, int y);
+    // A key by its keysym's name ("Return", "Cyrillic_i"), with a modifier held ("Alt_L");
     // `times` presses and releases, sent together with no wait between them, as keys queue up
     // while the program is busy.
     void key(const std::string& keysymName, const std::string& modifierName = {}, int times = 1);
@@ -95,6 +96,11 @@ public:
 
 private:
     void sync() const;
+    // The keys that the keyboard map leaves empty on every shift level.
+    std::vector<unsigned char> emptyKeys() const;
+    // Puts `symbol` on key `code`, on every shift level; `waitForClients` gives the programs
+    // time to take the new map before a key comes.
+    void mapKey(unsigned char code, unsigned long symbol, bool waitForClients = true);
 
     std::unique_ptr<ChildProcess> xvfb_;
     std::string name_;

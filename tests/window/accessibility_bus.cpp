@@ -5,7 +5,6 @@
 #include "accessibility_bus.h"
 
 #include <stdexcept>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace lumora::window {
@@ -14,10 +13,6 @@ AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeTemporaryFold
 {
     if (std::string(LUMORA_ATSPI_BUS_LAUNCHER).empty())
         throw std::runtime_error("at-spi2-core is missing (tools/install-packages test)");
-
-    // The bus launcher starts a bus and the registry of its own and may end before them: this
-    // process adopts them, so that they are reaped when they end.
-    prctl(PR_SET_CHILD_SUBREAPER, 1);
 
     int pipe[2];
     if (::pipe(pipe) != 0)
@@ -34,8 +29,10 @@ AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeTemporaryFold
     ChildProcess::Options options;
     options.env = {{"DBUS_SESSION_BUS_ADDRESS", sessionAddress_}, {"DISPLAY", x.name()},
                    {"XDG_RUNTIME_DIR", folder_.string()}};
+    // The launcher starts the accessibility bus and its registry, which would outlive a test
+    // that is killed: in a namespace of their own they end with the launcher.
     launcher_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{LUMORA_ATSPI_BUS_LAUNCHER, "--launch-immediately"}, options);
+        inOwnProcessNamespace({LUMORA_ATSPI_BUS_LAUNCHER, "--launch-immediately"}), options);
 }
 
 AccessibilityBus::~AccessibilityBus()

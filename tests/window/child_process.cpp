@@ -126,4 +126,18 @@ std::filesystem::path makeTemporaryFolder()
     return pattern;
 }
 
+std::vector<std::string> inOwnProcessNamespace(const std::vector<std::string>& command)
+{
+    if (std::string(LUMORA_UNSHARE).empty())
+        throw std::runtime_error("unshare is missing (util-linux)");
+    std::vector<std::string> wrapped{LUMORA_UNSHARE};
+    // A user may make a namespace inside one of its own, as itself.
+    if (geteuid() != 0)
+        wrapped.push_back("--map-current-user");
+    for (const char* argument : {"--pid", "--fork", "--mount-proc", "--kill-child"})
+        wrapped.push_back(argument);
+    wrapped.insert(wrapped.end(), command.begin(), command.end());
+    return wrapped;
+}
+
 } // namespace lumora::window

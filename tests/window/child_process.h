@@ -51,4 +51,8 @@ std::string readReadyLine(int fd, const std::string& program);
 // A fresh folder of the test's own under the system's temporary folder, for a program's files.
 std::filesystem::path makeTemporaryFolder();
 
+// `command` run in a process namespace of its own: whatever it starts ends when it ends, even
+// when it is killed outright, and it sees no process of the machine but its own.
+std::vector<std::string> inOwnProcessNamespace(const std::vector<std::string>& command);
+
 } // namespace lumora::window

@@ -60,8 +60,8 @@ std::optional<std::string> utteranceIn(const std::string& line)
 ScreenReader::ScreenReader(const XServer& x, const AccessibilityBus& bus)
     : folder_(makeTemporaryFolder())
 {
-    if (std::string(LUMORA_ORCA).empty() || std::string(LUMORA_UNSHARE).empty())
-        throw std::runtime_error("orca or unshare is missing (tools/install-packages test)");
+    if (std::string(LUMORA_ORCA).empty())
+        throw std::runtime_error("orca is missing (tools/install-packages test)");
     writeSpeechSettings(folder_ / "config");
 
     terminal_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -101,14 +101,8 @@ ScreenReader::ScreenReader(const XServer& x, const AccessibilityBus& bus)
     // Orca refuses to start beside another Orca of the same user, and its --replace would end
     // that one, a player's own screen reader included: in a process namespace of its own it
     // sees no other, and everything it starts (the speech server) ends with it.
-    std::vector<std::string> command{LUMORA_UNSHARE};
-    if (geteuid() != 0)
-        command.push_back("--map-current-user");
-    for (const char* argument : {"--pid", "--fork", "--mount-proc", "--kill-child"})
-        command.push_back(argument);
-    command.push_back(LUMORA_ORCA);
-    command.push_back("--debug-file=" + debugTerminal);
-    orca_ = std::make_unique<ChildProcess>(command, options);
+    orca_ = std::make_unique<ChildProcess>(
+        inOwnProcessNamespace({LUMORA_ORCA, "--debug-file=" + debugTerminal}), options);
 
     // Its greeting, once it listens to the desktop: in Russian, or the locale did not take.
     const bool greeted = waitUntil(

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 namespace lumora::ui {
@@ -61,10 +62,17 @@ bool FormWidget::event(QEvent* event)
     return handled;
 }
 
+void FormWidget::showAnew()
+{
+    const QScopedValueRollback<bool> unseen(showingAnew_, true);
+    hide();
+    show();
+}
+
 void FormWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
+    if (event->spontaneous() || showingAnew_)
         return; // the window manager mapping it again, not the program showing it
     platform_.app().formShown(frame_.id);
     platform_.refresh();
@@ -80,7 +88,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 void FormWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous() && !showingAnew_)
         emit hidden();
 }
 

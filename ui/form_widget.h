@@ -40,6 +40,10 @@ public:
     virtual void preparePictures(std::vector<std::string>& /*failures*/) {}
 
     void setBackground(Colour colour);
+    // Hides the window and shows it again at once, unseen by the program: no show or hide
+    // event reaches the logic, and a modal showing goes on (a compositor puts a window mapped
+    // anew on top).
+    void showAnew();
 
 signals:
     void hidden();
@@ -54,6 +58,9 @@ protected:
 
     QtPlatform& platform_;
     FormFrame frame_;
+
+private:
+    bool showingAnew_ = false;
 };
 
 QColor toQColor(Colour colour);

@@ -8,6 +8,7 @@
 #include "ui/colour_dialog.h"
 #include "ui/forms.h"
 #include "ui/main_form.h"
+#include "ui/wayland_desktop.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -41,6 +42,7 @@ void QtPlatform::start()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(&mainForm(), &FormWidget::hidden, qApp, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
+    fitWaylandDesktop(mainForm());
     app_->startUp();
     refresh();
     mainForm().show();

@@ -127,6 +127,12 @@ void QtPlatform::showModal(FormId id)
 void QtPlatform::showModeless(FormId id)
 {
     FormWidget& window = form(id);
+    if (window.isVisible() && onWayland()) {
+        // Nothing raises a window on Wayland, where the compositor may have put the main window
+        // over it; a window mapped anew comes on top with the keyboard.
+        window.showAnew();
+        return;
+    }
     window.show();
     window.raise();
     window.activateWindow();

@@ -28,8 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Lumora developers <${LUMORA_CONTACT_ADD
 # named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-# Qt's own dialogs (the colour dialog, the message box buttons) in Russian.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own dialogs (the colour dialog, the message box buttons) in Russian; Qt's Wayland
+# platform, on which the game runs natively where Wayland is the session (without it, through
+# XWayland, pixel-doubled on a scaled screen).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 # Control files and folders readable by all and written by root only, whatever the umask of the
 # build: CMake makes the folders on the way to an installed file with the umask's permissions.

@@ -25,12 +25,17 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 [[ $(dpkg-deb -f "$deb" Architecture) == $(dpkg --print-architecture) ]] ||
   fail "the package is not for this architecture"
 
-depends=$(dpkg-deb -f "$deb" Depends)
-# The package names of the dependencies, without their versions.
-depended=" $(tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | tr '\n' ' ')"
+# The package names a field of the control file lists, without their versions, between blanks.
+names_in() { echo " $(dpkg-deb -f "$deb" "$1" | tr ',' '\n' | awk '{ print $1 }' | tr '\n' ' ')"; }
+depended=$(names_in Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo qt6-qpa-plugins \
               fonts-liberation2 libc6 libstdc++6; do
-  [[ $depended == *" $needed "* ]] || fail "Depends lacks $needed: $depends"
+  [[ $depended == *" $needed "* ]] || fail "Depends lacks $needed: $(dpkg-deb -f "$deb" Depends)"
+done
+# Russian dialogs, and the Wayland platform for a Wayland session.
+recommended=$(names_in Recommends)
+for wanted in qt6-translations-l10n qt6-wayland; do
+  [[ $recommended == *" $wanted "* ]] || fail "Recommends lacks $wanted"
 done
 
 listing=$(dpkg-deb -c "$deb")

@@ -6,9 +6,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <filesystem>
-#include <grp.h>
-#include <pwd.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,20 +66,6 @@ std::string runChild(const std::function<std::string()>& subject, unsigned bound
 
 } // namespace
 
-Nobody nobody()
-{
-    const passwd* user = ::getpwnam("nobody");
-    if (user == nullptr)
-        throw std::runtime_error("no user nobody to play as");
-    return {user->pw_uid, user->pw_gid};
-}
-
-bool becomeNobody(const Nobody& user)
-{
-    return ::setgroups(0, nullptr) == 0 && ::setgid(user.gid) == 0 && ::setuid(user.uid) == 0 &&
-           ::geteuid() == user.uid;
-}
-
 std::string runInChild(const std::function<std::string()>& subject, unsigned boundSeconds)
 {
     return runChild(subject, boundSeconds, [] { return true; });
@@ -93,14 +76,7 @@ std::string runAsPlayer(const PlayFolder& folder, const std::function<std::strin
     if (::geteuid() != 0)
         return runInChild(subject);
     const Nobody player = nobody();
-    // The player owns the play folder; `lchown` leaves the targets of links alone.
-    const auto handOver = [&](const std::filesystem::path& path) {
-        if (::lchown(path.c_str(), player.uid, player.gid) != 0)
-            throw std::runtime_error("cannot hand " + path.string() + " over");
-    };
-    handOver(folder.root());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.root()))
-        handOver(entry.path());
+    handOver(folder.root(), player); // the player owns the play folder
     return runChild(subject, 20, [&] { return becomeNobody(player); });
 }
 

@@ -6,8 +6,7 @@
 #pragma once
 
 #include "support/play_folder.h"
-
-#include <sys/types.h>
+#include "support/unprivileged_user.h"
 
 #include <functional>
 #include <string>
@@ -21,17 +20,5 @@ std::string runInChild(const std::function<std::string()>& subject, unsigned bou
 // The same, as an unprivileged player: when the tests run as root, the user `nobody`, to whom
 // the play folder and everything in it is handed first; otherwise the tests' own user.
 std::string runAsPlayer(const PlayFolder& folder, const std::function<std::string()>& subject);
-
-// The unprivileged user `nobody`; throws when there is none. Looked up before a fork: a lookup
-// in the forked child of a process with threads may hang.
-struct Nobody {
-    uid_t uid;
-    gid_t gid;
-};
-Nobody nobody();
-
-// Drops a root process (a forked child) to `user`, with no supplementary groups left; false
-// when a step failed.
-bool becomeNobody(const Nobody& user);
 
 } // namespace lumora::testing

@@ -4,9 +4,15 @@
 // Starting and ending the programs a real-window test drives.
 #include "child_process.h"
 
+#include "support/unprivileged_user.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -23,6 +29,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     const pid_t parent = getpid();
+    std::optional<testing::Nobody> player;
+    if (options.asPlayer && geteuid() == 0)
+        player = testing::nobody();
 
     pid_ = fork();
     if (pid_ < 0)
@@ -36,7 +45,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
         return;
     }
 
-    // The child. Dies with the test, even when the test is killed without cleaning up.
+    // The child. Dies with the test, even when the test is killed without cleaning up; set
+    // after the change of user, which clears it.
+    if (player && !testing::becomeNobody(*player))
+        _exit(125);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
         _exit(127);
@@ -52,8 +64,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
         dup2(nothing, STDIN_FILENO);
     for (int fd : options.keepOpen)
         fcntl(fd, F_SETFD, 0);
-    for (const auto& [name, value] : options.env)
-        setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& [name, value] : options.env) {
+        if (value.empty())
+            unsetenv(name.c_str());
+        else
+            setenv(name.c_str(), value.c_str(), 1);
+    }
     if (!options.folder.empty() && chdir(options.folder.c_str()) != 0)
         _exit(126);
     execvp(argv[0], argv.data());
@@ -138,6 +154,15 @@ std::vector<std::string> inOwnProcessNamespace(const std::vector<std::string>& c
         wrapped.push_back(argument);
     wrapped.insert(wrapped.end(), command.begin(), command.end());
     return wrapped;
+}
+
+void reportProgramEnd(const std::filesystem::path& log, const std::string& windows)
+{
+    std::ifstream file(log);
+    const std::string output{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::cerr << "--- the program's output ---\n"
+              << output << "\n--- its windows at the end ---\n"
+              << windows;
 }
 
 } // namespace lumora::window

@@ -18,9 +18,11 @@ class ChildProcess {
 public:
     struct Options {
         std::string folder;                        // current folder of the child; empty: ours
-        std::map<std::string, std::string> env;    // added to (or replacing in) our environment
+        std::map<std::string, std::string> env;    // added to (or replacing in) our environment;
+                                                   // an empty value removes the variable
         std::vector<int> keepOpen;                 // descriptors the child inherits
         std::string output;                        // file for stdout and stderr; empty: /dev/null
+        bool asPlayer = false; // run as the user nobody when the tests run as root
     };
 
     ChildProcess(const std::vector<std::string>& command, const Options& options);
@@ -54,5 +56,8 @@ std::filesystem::path makeTemporaryFolder();
 // `command` run in a process namespace of its own: whatever it starts ends when it ends, even
 // when it is killed outright, and it sees no process of the machine but its own.
 std::vector<std::string> inOwnProcessNamespace(const std::vector<std::string>& command);
+
+// For a failed test: prints what the program wrote to `log` and how its windows stood at the end.
+void reportProgramEnd(const std::filesystem::path& log, const std::string& windows);
 
 } // namespace lumora::window

@@ -110,13 +110,8 @@ RunningGame::~RunningGame()
     if (failed)
         keepScreenshot();
     program_->stop();
-    if (failed) {
-        std::ifstream log(base_ / "program.log");
-        const std::string output{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-        std::cerr << "--- the program's output ---\n"
-                  << output << "\n--- its windows at the end ---\n"
-                  << windows;
-    }
+    if (failed)
+        reportProgramEnd(base_ / "program.log", windows);
     std::error_code ignored;
     std::filesystem::remove_all(base_, ignored);
 }

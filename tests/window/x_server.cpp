@@ -5,6 +5,8 @@
 // XTest.
 #include "x_server.h"
 
+#include "typed_text.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -20,21 +22,6 @@
 namespace lumora::window {
 
 namespace {
-
-std::vector<std::uint32_t> codePoints(const std::string& utf8)
-{
-    std::vector<std::uint32_t> points;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::uint32_t point = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (int k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3Fu);
-        points.push_back(point);
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
-}
 
 // Windows come and go while the test looks at them: a request about one that has just gone
 // fails, and the answer is simply left out rather than ending the test.

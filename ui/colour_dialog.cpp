@@ -70,11 +70,12 @@ private:
 
 } // namespace
 
-std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>& customColours)
+std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>& customColours,
+                                      QWidget* owner)
 {
     keepQtSettingsNowhere();
     const BorrowedCustomColours borrowed(customColours);
-    QColorDialog dialog(toQColor(preselected));
+    QColorDialog dialog(toQColor(preselected), owner);
     // Qt's own dialog on every desktop: a desktop's native dialog keeps its custom colours in
     // its own settings.
     dialog.setOption(QColorDialog::DontUseNativeDialog);

@@ -9,9 +9,12 @@
 #include <array>
 #include <optional>
 
+class QWidget;
+
 namespace lumora::ui {
 
-// Runs the colour dialog modally; see Platform::chooseColour.
-std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>& customColours);
+// Runs the colour dialog modally over `owner`; see Platform::chooseColour.
+std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>& customColours,
+                                      QWidget* owner = nullptr);
 
 } // namespace lumora::ui

@@ -5,6 +5,7 @@
 #include "ui/form_widget.h"
 
 #include "ui/accessible/accessibility.h"
+#include "ui/main_form.h"
 #include "ui/qt_platform.h"
 
 #include <QCloseEvent>
@@ -17,8 +18,19 @@ namespace lumora::ui {
 
 QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
 
+namespace {
+
+// Every secondary window belongs to the main window: the desktop keeps it above the main window,
+// minimises them together and, where it places windows itself, opens it over the main window.
+QWidget* ownerOf(QtPlatform& platform, const FormFrame& frame)
+{
+    return frame.kind == FormFrame::Main ? nullptr : &platform.mainForm();
+}
+
+} // namespace
+
 FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
-    : QWidget(nullptr), platform_(platform), frame_(frame)
+    : QWidget(ownerOf(platform, frame)), platform_(platform), frame_(frame)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (frame.kind) {

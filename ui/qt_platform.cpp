@@ -142,6 +142,15 @@ void QtPlatform::close(FormId id) { form(id).close(); }
 
 void QtPlatform::hide(FormId id) { form(id).hide(); }
 
+QWidget* QtPlatform::boxOwner()
+{
+    if (QWidget* blocking = QApplication::activeModalWidget())
+        return blocking;
+    // Before start-up has shown the main window, a box stands alone: a window that belongs to
+    // one never shown would have no place in the task bar and nothing to be found by.
+    return isShowing(FormId::Form1) ? &mainForm() : nullptr;
+}
+
 bool QtPlatform::isShowing(FormId id) const
 {
     const std::unique_ptr<FormWidget>& window = forms_[indexOf(id)];
@@ -155,7 +164,8 @@ void QtPlatform::showError(const std::string& text)
     // so it runs on while the box is open; the box's event loop repaints the windows beneath.
     const std::vector<std::string> drawingFailures = applyModel();
     const QScopedValueRollback<int> open(modalsOpen_, modalsOpen_ + 1);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString(), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"), QString(), QMessageBox::Ok,
+                    boxOwner());
     // A message quotes what a file held: it is shown as it stands, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
@@ -169,7 +179,7 @@ std::optional<Colour> QtPlatform::chooseColour(Colour preselected,
                                                std::array<Colour, 16>& customColours)
 {
     const QScopedValueRollback<int> open(modalsOpen_, modalsOpen_ + 1);
-    return runColourDialog(preselected, customColours);
+    return runColourDialog(preselected, customColours, boxOwner());
 }
 
 void QtPlatform::openUrl(const std::string& url)

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace lumora::ui {
 
 class FormWidget;
@@ -57,6 +59,10 @@ public:
                                        std::array<Colour, 16>& customColours) override;
     void openUrl(const std::string& url) override;
     std::uint32_t utcMillisecondsOfDay() const override;
+
+    // The window a box (the error box, the colour dialog) belongs to, so that the desktop keeps
+    // it above the window it blocks: the window already blocking, else the main window.
+    QWidget* boxOwner();
 
 private:
     // Brings the screen up to date with the model; returns the error-box texts of the pictures

@@ -203,7 +203,7 @@ protected:
     {
         ui::MainForm& main = game.platform->mainForm();
         main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        EXPECT_TRUE(testing::waitUntilActive(main));
         update(layFaceDown);
     }
 
@@ -297,7 +297,7 @@ TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
     RunningGame game;
     QWidget& chooser = game.platform->form(FormId::Form6);
     chooser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    ASSERT_TRUE(testing::waitUntilActive(chooser));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&chooser);
     ASSERT_EQ(window->childCount(), BackCount);
     const char* const names[BackCount] = {"Рубашка 1: решётка", "Рубашка 2: полоски",

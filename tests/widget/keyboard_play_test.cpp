@@ -31,6 +31,7 @@ namespace lumora {
 namespace {
 
 using testing::RunningGame;
+using testing::waitUntilActive;
 using testing::whenModalAppears;
 
 class KeyboardPlay : public ::testing::Test {
@@ -39,7 +40,7 @@ protected:
         : main(game.platform->mainForm()), model(game.app().form1), board(*main.board())
     {
         main.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        EXPECT_TRUE(waitUntilActive(main));
     }
 
     // A key as the player presses it: it goes to the open menu, or else to the widget that has
@@ -65,7 +66,7 @@ protected:
     void backToMainWindow()
     {
         main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(waitUntilActive(main));
     }
 
     void tabToBoard()
@@ -287,7 +288,7 @@ TEST_F(KeyboardPlay, aKeyAfterALostGameOffersTheRecordBeforeItActs)
     whenModalAppears([&](QWidget* modal) {
         EXPECT_EQ(modal, &entry);
         cursorWhenOffered = board.cursorSlot();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+        ASSERT_TRUE(waitUntilActive(*modal));
         whenModalAppears([](QWidget* records) { records->close(); });
         press(Qt::Key_Return);
     });
@@ -311,7 +312,7 @@ TEST_F(KeyboardPlay, spaceOnNewGameAfterALostGameOffersTheRecordThenDeals)
     QStringList steps;
     whenModalAppears([&](QWidget* entry) {
         steps << QStringLiteral("offer, banner: ") + QString::fromStdString(model.Label4.text);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        ASSERT_TRUE(waitUntilActive(*entry));
         whenModalAppears([](QWidget* records) { records->close(); });
         press(Qt::Key_Return);
     });
@@ -327,7 +328,7 @@ TEST_F(KeyboardPlay, aKeyInAnotherWindowOrTheMenuMakesNoOffer)
     loseWithRecordScore();
     QWidget& help = game.platform->form(FormId::Form4);
     help.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    ASSERT_TRUE(waitUntilActive(help));
     press(Qt::Key_Down);
     help.close();
     backToMainWindow();

@@ -24,13 +24,14 @@ namespace {
 
 using testing::MailCatcher;
 using testing::RunningGame;
+using testing::waitUntilActive;
 using testing::whenModalAppears;
 
 // Runs `action` in the next modal window once it has the keys.
 void inNextModal(const std::function<void(QWidget&)>& action)
 {
     whenModalAppears([action](QWidget* modal) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+        ASSERT_TRUE(waitUntilActive(*modal));
         action(*modal);
     });
 }
@@ -66,7 +67,7 @@ TEST(SecondaryWindowKeys, escapeClosesTheWindowsWithACloseBoxAndRunsTheirCloseEv
     app.form1.Label5.text = "Ваш результат: 0";
     game.platform->run([&app] { form1::BitBtn4Click(app); });
     QWidget& records = game.platform->form(FormId::Form3);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&records));
+    ASSERT_TRUE(waitUntilActive(records));
     game.folder.write("source\\11.txt", "1");
     press(Qt::Key_Escape);
     EXPECT_FALSE(records.isVisible());

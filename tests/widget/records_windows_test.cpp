@@ -32,6 +32,7 @@ namespace {
 
 using testing::PlayFolder;
 using testing::RunningGame;
+using testing::waitUntilActive;
 
 // Runs `action` once `window` is the modal window on top and active, so that its keyboard focus
 // is in place (the call that showed it blocks).
@@ -43,7 +44,7 @@ void whenModal(QWidget& window, const std::function<void()>& action)
         if (QApplication::activeModalWidget() == &window && window.isVisible()) {
             poll->stop();
             poll->deleteLater();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_TRUE(waitUntilActive(window));
             action();
         }
     });

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QTest>
 
 namespace lumora::testing {
 
@@ -32,6 +33,11 @@ MailCatcher::MailCatcher()
 }
 
 MailCatcher::~MailCatcher() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+
+bool waitUntilActive(QWidget& window)
+{
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+}
 
 void whenModalAppears(const std::function<void(QWidget*)>& action)
 {

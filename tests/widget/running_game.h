@@ -47,6 +47,10 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
+// Waits until the window holds the keyboard. Qt's own wait counts a window as active while
+// another window of its family (its owner, or a window it owns) is: not enough for keys.
+bool waitUntilActive(QWidget& window);
+
 // Runs `action` once the next modal window other than an error box is up (the call that shows it blocks).
 void whenModalAppears(const std::function<void(QWidget*)>& action);
 

@@ -9,7 +9,11 @@
 
 namespace lumora::form5 {
 
-void Button1Click(Lumora& app)
+namespace {
+
+// The name in the box and the main window's score (Label7) go in at the rank (Label8); the
+// rows below move down by one and the last is lost. A rank other than "1".."10" changes nothing.
+void enterRecord(Lumora& app)
 {
     RecordsWindow& table = app.form3;
     const std::string& rankText = app.form1.Label8.text;
@@ -24,11 +28,17 @@ void Button1Click(Lumora& app)
         table.name(rank).setStored(cp1251FromUtf8(app.form5.Edit1));
         table.score(rank).setStored(cp1251FromUtf8(app.form1.Label7.text));
     }
-    app.platform.close(FormId::Form5);
 }
+
+} // namespace
+
+void Button1Click(Lumora& app) { app.platform.close(FormId::Form5); }
 
 void FormClose(Lumora& app)
 {
+    // However the window closes (OK, or a close box, a key or a command that the desktop gives
+    // it), the player's record goes in with the name in the box: a record earned is never lost.
+    enterRecord(app);
     app.platform.hide(FormId::Form5);
     // Shows the new row; closing it saves the table and blanks the main window's result line.
     app.platform.showModal(FormId::Form3);

@@ -15,10 +15,10 @@ struct NewRecordWindow {
 };
 
 namespace form5 {
-// OK: inserts the name and the main window's score (Label7) at its rank (Label8), then closes
-// the window.
+// OK: closes the window, which enters the record.
 void Button1Click(Lumora& app);
-// Every way the window closes: it hides, then shows the Records window modally and returns once
+// Every way the window closes: inserts the name in the box and the main window's score (Label7)
+// at its rank (Label8), hides the window, then shows the Records window modally and returns once
 // the player has closed that (which saves the table).
 void FormClose(Lumora& app);
 } // namespace form5

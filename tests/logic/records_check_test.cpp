@@ -101,6 +101,9 @@ TEST_F(RecordCheck, findsTheFirstRankWhoseScoreIsBelowTheGame)
                               {500, "5"}, {11, "10"},    {10, ""},   {0, ""},    {-5, ""}};
     for (const RankCase& row : cases) {
         SCOPED_TRACE(row.score);
+        // The table as it was: the window's close entered the row offered before.
+        writeTable(table900);
+        program.app.dispatch([this] { form3::FormCreate(program.app); });
         main.Label7.text = "before";
         main.Label8.text = "before";
         program.platform.events.clear();
@@ -213,18 +216,34 @@ TEST_F(RecordCheck, anUnknownRankInsertsNothingButStillShowsTheTable)
     }
 }
 
-// A close from outside (no OK) runs the same close: the table is shown and saved, unchanged.
-TEST_F(RecordCheck, aCloseFromOutsideInsertsNothing)
+// However the New-record window closes, by OK or by a close box that the desktop gives it, the
+// record goes in with the name in the box, and the Records window shows and saves it.
+TEST_F(RecordCheck, aCloseFromOutsideEntersTheRecordAsOkDoes)
 {
-    startWith(table900);
-    folder.write(scoreFilePath(1), "stale"); // proves the save happened
-    main.game.Score = 5000;
-    check();
-    EXPECT_EQ(program.platform.events,
-              (std::vector<std::string>{"modal 5", "close 5", "hide 5", "modal 3", "close 3",
-                                        "closed 3", "closed 5"}));
-    EXPECT_EQ(storedScores(), std::vector<std::string>(table900.begin(), table900.end()));
-    EXPECT_EQ(folder.read(scoreFilePath(1)), "900");
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "close box");
+        RecordsFolder caseFolder;
+        FakeProgram caseProgram;
+        caseFolder.writeTable({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, table900);
+        caseProgram.app.startUp();
+        caseProgram.platform.events.clear();
+        Lumora& app = caseProgram.app;
+        caseProgram.platform.player[FormId::Form5] = [&app, ok] {
+            app.form5.Edit1 = "Ира";
+            if (ok)
+                form5::Button1Click(app);
+        };
+        app.form1.game.Score = 800;
+        app.dispatch([&app] { checkRecordOfGameNotLost(app); });
+
+        EXPECT_EQ(caseProgram.platform.events,
+                  (std::vector<std::string>{"modal 5", "close 5", "hide 5", "modal 3", "close 3",
+                                            "closed 3", "closed 5"}));
+        EXPECT_EQ(caseFolder.read(nameFilePath(2)), cp1251FromUtf8("Ира"));
+        EXPECT_EQ(caseFolder.read(scoreFilePath(2)), "800");
+        EXPECT_EQ(caseFolder.read(nameFilePath(3)), "B");
+        EXPECT_EQ(caseFolder.read(scoreFilePath(10)), "50");
+    }
 }
 
 // A score text that is not a number fails the check only when the search reaches it.

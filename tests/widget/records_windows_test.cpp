@@ -223,9 +223,9 @@ TEST(NewRecordWindow, nestsTheRecordsWindowAndKeepsTheNameForTheNextEntry)
 }
 
 // The name box selects its whole text when it takes the focus by the keyboard, not by a click;
-// closing the window from outside (it has no close box) inserts nothing but still shows the
-// table and returns once that is closed.
-TEST(NewRecordWindow, selectsTheNameOnKeyboardFocusAndClosesFromOutsideWithoutInserting)
+// closing the window from outside (a close box the desktop adds) enters the record with the name
+// in the box as OK does, shows the table and returns once that is closed.
+TEST(NewRecordWindow, selectsTheNameOnKeyboardFocusAndClosedFromOutsideEntersTheRecord)
 {
     RunningGame game;
     Lumora& app = game.app();
@@ -257,7 +257,8 @@ TEST(NewRecordWindow, selectsTheNameOnKeyboardFocusAndClosesFromOutsideWithoutIn
     game.platform->run([&app] { checkRecordOfGameNotLost(app); });
     EXPECT_TRUE(tableShown);
     EXPECT_FALSE(entry.isVisible());
-    EXPECT_EQ(fileBytes("source/11.txt"), QByteArray("5400")); // nothing inserted
+    EXPECT_EQ(fileBytes("source/11.txt"), QByteArray("9000"));
+    EXPECT_EQ(fileBytes("source/1.txt"), QByteArray(cp1251FromUtf8("Инкогнито").c_str()));
     EXPECT_EQ(app.form1.Label5.text, " ");
 }
 

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace lumora {
@@ -57,7 +58,7 @@ bool sameUser(int connected)
 
 } // namespace
 
-SingleCopy::SingleCopy(const std::string& folder)
+SingleCopy::SingleCopy(const std::string& folder, const Handover& handover)
 {
     SocketName name;
     if (!nameOf(folder, name))
@@ -82,14 +83,19 @@ SingleCopy::SingleCopy(const std::string& folder)
         if (bindError != EADDRINUSE)
             return;
 
-        // Connecting is the whole request: the running copy learns who asked from the socket.
+        // Connecting is the request: the running copy learns who asked from the socket. The
+        // handover is one short write, which an empty socket buffer takes whole.
         const int asking = newSocket();
         if (asking < 0)
             return;
         const bool connected = connect(asking, name.get(), name.length) == 0;
         const int connectError = errno;
-        if (connected)
+        if (connected) {
             outcome_ = sameUser(asking) ? Outcome::HandedOver : Outcome::Unguarded;
+            const std::string message = encodeHandover(handover);
+            if (outcome_ == Outcome::HandedOver && !message.empty())
+                std::ignore = send(asking, message.data(), message.size(), MSG_NOSIGNAL);
+        }
         close(asking);
         if (connected)
             return;
@@ -111,20 +117,20 @@ SingleCopy::~SingleCopy()
         close(listener_);
 }
 
-bool SingleCopy::takeRequests()
+int SingleCopy::takeRequest()
 {
-    bool wanted = false;
     while (listener_ >= 0) {
-        const int asker = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int asker = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (asker < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            break; // nothing more waiting
+            return -1; // nothing more waiting
         }
-        wanted = sameUser(asker) || wanted;
+        if (sameUser(asker))
+            return asker;
         close(asker);
     }
-    return wanted;
+    return -1;
 }
 
 } // namespace lumora

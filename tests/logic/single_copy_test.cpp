@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The play folder's guard: the first copy in a folder hears the later ones, whatever path they
-// took to it; other folders and other users' copies do not count.
+// took to it, with what their launchers gave them; other folders and other users' copies do not
+// count.
 #include "app/single_copy.h"
 #include "logic/in_child.h"
 #include "support/play_folder.h"
@@ -11,19 +12,44 @@
 
 #include <chrono>
 #include <csignal>
+#include <ostream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace lumora {
+
+void PrintTo(const Handover& handover, std::ostream* out)
+{
+    *out << "{startup id \"" << handover.startupId << "\", token \"" << handover.activationToken
+         << "\"}";
+}
+
 namespace {
 
 using testing::PlayFolder;
 using Outcome = SingleCopy::Outcome;
+using namespace std::string_literals;
 
-TEST(SingleCopy, theFirstCopyOfAFolderHearsEveryLaterStartThereAndOnlyThere)
+// Every request waiting at the first copy, with the handover each one sent: a later copy has
+// written and closed its end before it ended, so all of it is there.
+std::vector<Handover> takeAll(SingleCopy& first)
+{
+    std::vector<Handover> taken;
+    for (int socket; (socket = first.takeRequest()) >= 0;) {
+        std::string received;
+        EXPECT_TRUE(readHandover(socket, received));
+        close(socket);
+        taken.push_back(decodeHandover(received));
+    }
+    return taken;
+}
+
+TEST(SingleCopy, theFirstCopyOfAFolderHearsEveryLaterStartThereAndOnlyThereWithItsHandover)
 {
     const PlayFolder one(PlayFolder::Start::Empty);
     const PlayFolder two(PlayFolder::Start::Empty);
@@ -33,15 +59,18 @@ TEST(SingleCopy, theFirstCopyOfAFolderHearsEveryLaterStartThereAndOnlyThere)
     {
         SingleCopy first(one.root().string());
         ASSERT_EQ(first.outcome(), Outcome::First);
-        EXPECT_FALSE(first.takeRequests()) << "a request before anyone asked";
+        EXPECT_EQ(takeAll(first), std::vector<Handover>{}) << "a request before anyone asked";
 
-        EXPECT_EQ(SingleCopy(two.root().string()).outcome(), Outcome::First);
-        EXPECT_FALSE(first.takeRequests()) << "a copy in another folder asked";
+        EXPECT_EQ(SingleCopy(two.root().string(), {"elsewhere_TIME1", ""}).outcome(),
+                  Outcome::First);
+        EXPECT_EQ(takeAll(first), std::vector<Handover>{}) << "a copy in another folder asked";
 
+        const Handover fromX11{"launcher-1_TIME42", ""};
+        const Handover fromWayland{"", "token-1"};
+        EXPECT_EQ(SingleCopy(one.root().string(), fromX11).outcome(), Outcome::HandedOver);
+        EXPECT_EQ(SingleCopy(otherPath.string(), fromWayland).outcome(), Outcome::HandedOver);
         EXPECT_EQ(SingleCopy(one.root().string()).outcome(), Outcome::HandedOver);
-        EXPECT_EQ(SingleCopy(otherPath.string()).outcome(), Outcome::HandedOver);
-        EXPECT_TRUE(first.takeRequests());
-        EXPECT_FALSE(first.takeRequests()) << "the requests were not all taken";
+        EXPECT_EQ(takeAll(first), (std::vector<Handover>{fromX11, fromWayland, {}}));
     }
     // Gone with its copy: the next start is the first again.
     EXPECT_EQ(SingleCopy(one.root().string()).outcome(), Outcome::First);
@@ -121,7 +150,7 @@ TEST(SingleCopy, anotherUsersCopyNeitherRaisesThisUsersGameNorStopsItsStart)
             return connect(s, reinterpret_cast<const sockaddr*>(&name), nameLength) == 0 ? 0 : 1;
         });
         ASSERT_EQ(exitCode(asking), 0) << "the other user could not connect";
-        EXPECT_FALSE(first.takeRequests()) << "another user's request was taken";
+        EXPECT_EQ(first.takeRequest(), -1) << "another user's request was taken";
     }
 
     // Another user holding this user's name for the folder does not stop this user's game.
@@ -146,6 +175,70 @@ TEST(SingleCopy, anotherUsersCopyNeitherRaisesThisUsersGameNorStopsItsStart)
     kill(holding, SIGKILL);
     waitpid(holding, nullptr, 0);
     ASSERT_TRUE(held) << "the other user could not take the name";
+}
+
+// What a later copy sends is read back as it was given; what could not travel as one line of
+// its own, or is longer than any launcher makes, stays behind.
+TEST(Handover, travelsAsLinesOfItsKnownNamesAndLeavesOutWhatIsNoLine)
+{
+    const std::string longest(1024, 'x');
+    const struct {
+        Handover given;
+        Handover received;
+    } cases[] = {
+        {{"gnome-shell/Lumora/1-host_TIME123", "t"}, {"gnome-shell/Lumora/1-host_TIME123", "t"}},
+        {{"id with blanks \"and\" = signs", ""}, {"id with blanks \"and\" = signs", ""}},
+        {{"", longest}, {"", longest}},
+        {{"two\nlines", "zero\0byte"s}, {}},
+        {{longest + "x", "ok"}, {"", "ok"}},
+    };
+    for (const auto& [given, received] : cases) {
+        SCOPED_TRACE(given.startupId);
+        EXPECT_EQ(decodeHandover(encodeHandover(given)), received);
+    }
+    EXPECT_EQ(encodeHandover({}), "");
+}
+
+// The running copy takes only the lines it knows, each whole.
+TEST(Handover, theRunningCopyTakesOnlyWholeLinesOfTheNamesItKnows)
+{
+    const std::pair<std::string, Handover> cases[] = {
+        {"XDG_ACTIVATION_TOKEN=t\nDESKTOP_STARTUP_ID=s\n", {"s", "t"}},
+        {"DESKTOP_STARTUP_ID=first\nDESKTOP_STARTUP_ID=last\n", {"last", ""}},
+        {"PATH=/bin\nLD_PRELOAD=x.so\n", {}},
+        {"DESKTOP_STARTUP_ID=cut short", {}},
+        {"DESKTOP_STARTUP_ID=\nXDG_ACTIVATION_TOKEN\n=t\n", {}},
+        {"", {}},
+    };
+    for (const auto& [message, handover] : cases) {
+        SCOPED_TRACE(message);
+        EXPECT_EQ(decodeHandover(message), handover);
+    }
+}
+
+// The running copy reads without waiting: a copy that has not finished writing leaves it more to
+// read later, and one that writes on and on is cut off.
+TEST(Handover, isReadAsItArrivesAndEndsWithTheWriterOrItsSize)
+{
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0);
+    std::string received;
+    EXPECT_FALSE(readHandover(ends[0], received));
+    ASSERT_EQ(write(ends[1], "DESKTOP_STARTUP_ID=", 19), 19);
+    EXPECT_FALSE(readHandover(ends[0], received));
+    ASSERT_EQ(write(ends[1], "id\n", 3), 3);
+    close(ends[1]);
+    EXPECT_TRUE(readHandover(ends[0], received));
+    EXPECT_EQ(decodeHandover(received), (Handover{"id", ""}));
+    close(ends[0]);
+
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends), 0);
+    const std::string flood(8192, 'x');
+    ASSERT_EQ(write(ends[1], flood.data(), flood.size()), static_cast<ssize_t>(flood.size()));
+    received.clear();
+    EXPECT_TRUE(readHandover(ends[0], received)) << "a writer that never stops was read on";
+    close(ends[0]);
+    close(ends[1]);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The running copy's ear for copies started later in its play folder: each one's handover is read
+// as it arrives, without blocking the game, and announced once complete.
+#pragma once
+
+#include "app/handover.h"
+
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace lumora {
+class SingleCopy;
+}
+
+namespace lumora::ui {
+
+class LaterCopies final : public QObject {
+    Q_OBJECT
+public:
+    // Listens on the guard's socket, when this copy is the first one in its folder.
+    explicit LaterCopies(SingleCopy& guard);
+    ~LaterCopies() override;
+
+signals:
+    // A later copy asked for the game to come to the front, handing over what it was given.
+    void handedOver(const lumora::Handover& handover);
+
+private:
+    struct Asker;
+
+    void takeRequests();
+    void read(int socket);
+    void finish(int socket);
+
+    SingleCopy& guard_;
+    std::unique_ptr<QSocketNotifier> requests_;
+    std::map<int, std::unique_ptr<Asker>> askers_; // by socket
+};
+
+} // namespace lumora::ui

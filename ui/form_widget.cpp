@@ -27,6 +27,11 @@ QWidget* ownerOf(QtPlatform& platform, const FormFrame& frame)
     return frame.kind == FormFrame::Main ? nullptr : &platform.mainForm();
 }
 
+// The states a window of fixed size does not take.
+constexpr Qt::WindowStates stretched = Qt::WindowFullScreen | Qt::WindowMaximized;
+// A desktop that stretches a window again within this time insists.
+constexpr qint64 insistingMs = 1000;
+
 } // namespace
 
 FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
@@ -53,6 +58,11 @@ FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
     move(frame.left, frame.top);
     setBackground(frame.colour);
     describeWindow(*this);
+    // Asked once the desktop's state change has been handled.
+    unstretch_.setSingleShot(true);
+    unstretch_.setInterval(0);
+    connect(&unstretch_, &QTimer::timeout, this,
+            [this] { setWindowState(windowState() & ~stretched); });
 }
 
 void FormWidget::setBackground(Colour colour)
@@ -102,6 +112,22 @@ void FormWidget::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (!event->spontaneous() && !showingAnew_)
         emit hidden();
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Some desktops offer full screen to any window (openbox, xfwm4) and stretch a window of
+    // fixed size to the whole screen, its contents in a corner: the window asks to be itself
+    // again. A desktop that insists at once keeps it so, rather than the two taking turns.
+    if (!(windowState() & stretched))
+        return;
+    if (lastStretchRefused_.isValid() && lastStretchRefused_.elapsed() < insistingMs)
+        return;
+    lastStretchRefused_.start();
+    unstretch_.start();
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event)

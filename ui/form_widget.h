@@ -7,6 +7,8 @@
 
 #include "board/platform.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -53,6 +55,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A window keeps its fixed size: full screen or maximised by the desktop, it asks back.
+    void changeEvent(QEvent* event) override;
     // Escape closes a window that has a close box, as the box does.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -61,6 +65,8 @@ protected:
 
 private:
     bool showingAnew_ = false;
+    QElapsedTimer lastStretchRefused_;
+    QTimer unstretch_;
 };
 
 QColor toQColor(Colour colour);

@@ -61,6 +61,19 @@ TEST(Windows, haveTheirCaptionsSizesPlacesAndFrames)
     EXPECT_TRUE(game.platform->form(FormId::Form1).windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
+// A window of fixed size that a desktop makes full screen asks to be itself again; a desktop that
+// makes it so again at once insists, and keeps it so, rather than the two taking turns.
+TEST(Windows, askToKeepTheirSizeUnderFullScreenUnlessTheDesktopInsists)
+{
+    RunningGame game;
+    QWidget& main = game.platform->form(FormId::Form1);
+    main.setWindowState(Qt::WindowFullScreen); // as the desktop's change reaches the window
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.windowState() == Qt::WindowNoState; }));
+    main.setWindowState(Qt::WindowFullScreen);
+    QCoreApplication::processEvents(); // where a request to leave full screen would run
+    EXPECT_EQ(main.windowState(), Qt::WindowFullScreen);
+}
+
 TEST(MainWindow, startsWithNewGameEnabledAndContinueDisabledInTabOrder)
 {
     RunningGame game;

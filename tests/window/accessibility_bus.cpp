@@ -5,7 +5,6 @@
 #include "accessibility_bus.h"
 
 #include <stdexcept>
-#include <unistd.h>
 
 namespace lumora::window {
 
@@ -14,20 +13,8 @@ AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeTemporaryFold
     if (std::string(LUMORA_ATSPI_BUS_LAUNCHER).empty())
         throw std::runtime_error("at-spi2-core is missing (tools/install-packages test)");
 
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        throw std::runtime_error("pipe failed");
-    ChildProcess::Options busOptions;
-    busOptions.keepOpen = {pipe[1]};
-    sessionBus_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"dbus-daemon", "--session", "--nofork",
-                                 "--print-address=" + std::to_string(pipe[1])},
-        busOptions);
-    ::close(pipe[1]);
-    sessionAddress_ = readReadyLine(pipe[0], "the session bus");
-
     ChildProcess::Options options;
-    options.env = {{"DBUS_SESSION_BUS_ADDRESS", sessionAddress_}, {"DISPLAY", x.name()},
+    options.env = {{"DBUS_SESSION_BUS_ADDRESS", sessionBus_.address()}, {"DISPLAY", x.name()},
                    {"XDG_RUNTIME_DIR", folder_.string()}};
     // The launcher starts the accessibility bus and its registry, which would outlive a test
     // that is killed: in a namespace of their own they end with the launcher.
@@ -38,14 +25,13 @@ AccessibilityBus::AccessibilityBus(const XServer& x) : folder_(makeTemporaryFold
 AccessibilityBus::~AccessibilityBus()
 {
     launcher_.reset();
-    sessionBus_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
 }
 
 std::map<std::string, std::string> AccessibilityBus::programEnvironment() const
 {
-    return {{"DBUS_SESSION_BUS_ADDRESS", sessionAddress_}};
+    return {{"DBUS_SESSION_BUS_ADDRESS", sessionBus_.address()}};
 }
 
 } // namespace lumora::window

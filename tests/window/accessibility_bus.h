@@ -6,6 +6,7 @@
 #pragma once
 
 #include "child_process.h"
+#include "session_bus.h"
 #include "x_server.h"
 
 #include <filesystem>
@@ -24,7 +25,7 @@ public:
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
     // The session bus's address, for every program of the test's desktop.
-    const std::string& sessionAddress() const { return sessionAddress_; }
+    const std::string& sessionAddress() const { return sessionBus_.address(); }
     // The desktop's runtime folder (XDG_RUNTIME_DIR): the buses' sockets live there.
     const std::filesystem::path& runtimeFolder() const { return folder_; }
     // What the program needs to find the bus.
@@ -32,8 +33,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::string sessionAddress_;
-    std::unique_ptr<ChildProcess> sessionBus_;
+    SessionBus sessionBus_;
     std::unique_ptr<ChildProcess> launcher_;
 };
 

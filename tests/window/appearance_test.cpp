@@ -28,8 +28,8 @@ TEST(Appearance, CardBackChosenByDoubleClickShowsOnTheBoardAndInTheNextDeal)
     game.chooseFromGameMenu(game_menu::CardBack);
     std::optional<TopWindow> chooser;
     ASSERT_TRUE(waitUntil([&] { return (chooser = x.window("Выбор рубашки")).has_value(); }));
-    EXPECT_EQ(chooser->left, 314);
-    EXPECT_EQ(chooser->top, 172);
+    EXPECT_EQ(chooser->frameLeft, 314);
+    EXPECT_EQ(chooser->frameTop, 172);
     const auto preview = [&](int n) {
         return x.read(chooser->left + 8 + 80 * ((n - 1) % 3), chooser->top + 8 + 80 * ((n - 1) / 3),
                       64, 64);

@@ -14,7 +14,7 @@ std::optional<TopWindow> newRecordWindow(const XServer& x)
 {
     // Known by its place and size: it has no caption.
     for (const TopWindow& window : x.windows())
-        if (!window.overrideRedirect && window.left == 281 && window.top == 213 &&
+        if (!window.overrideRedirect && window.frameLeft == 281 && window.frameTop == 213 &&
             window.width == 301 && window.height == 114)
             return window;
     return std::nullopt;
@@ -34,8 +34,8 @@ void enterRecord(RunningGame& game, const std::string& name)
     ASSERT_TRUE(waitUntil([&] { return (records = x.window("Рекорды")).has_value(); }))
         << "Enter in the New-record window did not lead to the Records window";
     EXPECT_FALSE(newRecordWindow(x).has_value());
-    EXPECT_EQ(records->left, 295);
-    EXPECT_EQ(records->top, 145);
+    EXPECT_EQ(records->frameLeft, 295);
+    EXPECT_EQ(records->frameTop, 145);
     EXPECT_EQ(readRecordFiles(game.playFolder()), before)
         << "the files changed before the Records window was closed";
     x.closeWindow(*records);

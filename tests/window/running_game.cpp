@@ -70,7 +70,8 @@ void RunningGame::start()
                 return (main = window).has_value();
         return false;
     };
-    if (!waitUntil(appeared))
+    // A window manager frames the window and puts it in its place before it shows.
+    if (!waitUntil(appeared) || !x.waitForWindowManager() || !appeared())
         throw std::runtime_error("the main window did not appear");
     mainWindow_ = main->id;
     clientLeft_ = main->left;
@@ -80,10 +81,13 @@ void RunningGame::start()
     emptySlot_ = slot(0);
 }
 
-std::unique_ptr<ChildProcess> RunningGame::startAnotherCopy() const
+std::unique_ptr<ChildProcess> RunningGame::startAnotherCopy(
+    const std::map<std::string, std::string>& more) const
 {
-    return std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM},
-                                          programOptions());
+    ChildProcess::Options options = programOptions();
+    for (const auto& [name, value] : more)
+        options.env[name] = value;
+    return std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM}, options);
 }
 
 void RunningGame::kill()
@@ -106,7 +110,9 @@ RunningGame::~RunningGame()
         for (const TopWindow& window : x.windows())
             windows += "\"" + window.title + "\" " + std::to_string(window.width) + "x" +
                        std::to_string(window.height) + "+" + std::to_string(window.left) + "+" +
-                       std::to_string(window.top) + (window.overrideRedirect ? " (popup)\n" : "\n");
+                       std::to_string(window.top) + " framed at " +
+                       std::to_string(window.frameLeft) + "," + std::to_string(window.frameTop) +
+                       (window.overrideRedirect ? " (popup)\n" : "\n");
     if (failed)
         keepScreenshot();
     program_->stop();
@@ -124,8 +130,9 @@ void RunningGame::keepScreenshot() const
     if (!folder)
         return;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path file = std::filesystem::path(folder) /
-        (std::string(test ? test->name() : "screen") + ".ppm");
+    std::string name = test ? test->name() : "screen";
+    std::replace(name.begin(), name.end(), '/', '-'); // a parameterised test's name has one
+    const std::filesystem::path file = std::filesystem::path(folder) / (name + ".ppm");
     const ScreenArea screen = x.read(0, 0, 1024, 768);
     std::ofstream out(file, std::ios::binary);
     out << "P6\n" << screen.width << " " << screen.height << "\n255\n";
@@ -209,6 +216,16 @@ std::vector<TopWindow> errorBoxes(const XServer& x)
         if (!window.overrideRedirect && window.title == "Lumora" && window.width > 1)
             boxes.push_back(window);
     return boxes;
+}
+
+void RunningGame::chooseWithKeys(int menu, int item)
+{
+    x.key("F10");
+    for (int i = 0; i < menu; ++i)
+        x.key("Right");
+    for (int i = 1; i < item; ++i)
+        x.key("Down");
+    x.key("Return");
 }
 
 } // namespace lumora::window

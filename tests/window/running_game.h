@@ -45,8 +45,10 @@ public:
     // The main window as the X server knows it.
     unsigned long mainWindow() const { return mainWindow_; }
 
-    // Another copy of the program, started in the same play folder with the same environment.
-    std::unique_ptr<ChildProcess> startAnotherCopy() const;
+    // Another copy of the program, started in the same play folder with the same environment
+    // and `more` (what its launcher gives it).
+    std::unique_ptr<ChildProcess> startAnotherCopy(
+        const std::map<std::string, std::string>& more = {}) const;
     // Kills the program with SIGKILL, as a crash would end it, and waits until it is gone.
     void kill();
     // Starts the program in the play folder and waits for a main window that was not there
@@ -80,6 +82,9 @@ public:
     // Opens the menu "Игра" by a click on its title, then walks it with the keyboard: `downs`
     // presses of Down, then Right into a submenu and `subDowns` more, then Enter.
     void chooseFromGameMenu(int downs, int subDowns = -1);
+    // Chooses item `item` of a menu of the bar (0 "Игра", 1 "Справка") with the keys alone, as
+    // the main window holds them: F10 opens "Игра" with its first item chosen, Right the next.
+    void chooseWithKeys(int menu, int item);
 
 private:
     ChildProcess::Options programOptions() const;
@@ -95,7 +100,7 @@ private:
     ScreenArea emptySlot_;
 };
 
-// Menu "Игра", counted in Down presses from the opened menu.
+// Menu "Игра", counted in Down presses from the opened menu (the item's place from 1).
 namespace game_menu {
 inline constexpr int New = 1;          // "Новая"
 inline constexpr int Level = 2;        // "Тип игры", then Легкая 0, Средняя 1, Сложная 2
@@ -104,6 +109,16 @@ inline constexpr int CardBack = 4;     // "Выбор рубашки"
 inline constexpr int Records = 5;      // "Рекорды"
 inline constexpr int Exit = 6;         // "Выход"
 } // namespace game_menu
+
+// The menus of the bar, and the menu "Справка", counted the same way.
+namespace menu_bar {
+inline constexpr int Game = 0; // "Игра"
+inline constexpr int Help = 1; // "Справка"
+} // namespace menu_bar
+namespace help_menu {
+inline constexpr int Help = 1;  // "Справка"
+inline constexpr int About = 2; // "О программе"
+} // namespace help_menu
 
 inline const std::string mainWindowTitle = "Найди две одинаковые картинки!";
 

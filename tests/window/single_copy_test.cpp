@@ -43,27 +43,13 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
     return entries;
 }
 
-// Where a window stands among the program windows, counted from the bottom; -1: not shown.
-int stackingPlace(const XServer& x, unsigned long window)
-{
-    int place = 0;
-    for (const TopWindow& shown : x.windows()) {
-        if (shown.overrideRedirect)
-            continue;
-        if (shown.id == window)
-            return place;
-        ++place;
-    }
-    return -1;
-}
-
 TEST(SingleCopy, ASecondStartRaisesTheRunningGameAndEndsAndAKilledGameLeavesNothingBehind)
 {
     XServer x;
     RunningGame first(x);
     // A game in another folder starts normally beside it, and its window covers the first.
     RunningGame other(x);
-    ASSERT_GT(stackingPlace(x, other.mainWindow()), stackingPlace(x, first.mainWindow()));
+    ASSERT_GT(x.stackingPlace(other.mainWindow()), x.stackingPlace(first.mainWindow()));
     ASSERT_TRUE(first.running());
 
     const std::map<std::string, std::string> before = snapshot(first.playFolder());
@@ -76,7 +62,7 @@ TEST(SingleCopy, ASecondStartRaisesTheRunningGameAndEndsAndAKilledGameLeavesNoth
     EXPECT_TRUE(WIFEXITED(second->status()) && WEXITSTATUS(second->status()) == 0)
         << "status " << second->status();
     EXPECT_TRUE(waitUntil([&] {
-        return stackingPlace(x, first.mainWindow()) > stackingPlace(x, other.mainWindow());
+        return x.stackingPlace(first.mainWindow()) > x.stackingPlace(other.mainWindow());
     })) << "the running game's window was not brought to the front";
     int mainWindows = 0;
     for (const TopWindow& window : x.windows())
@@ -113,7 +99,7 @@ TEST(SingleCopy, ASecondStartDuringStartUpRaisesTheBoxThatHoldsItUp)
     })) << "no error box at start-up";
     // A game in another folder covers the box.
     RunningGame other(x);
-    ASSERT_GT(stackingPlace(x, other.mainWindow()), stackingPlace(x, box->id));
+    ASSERT_GT(x.stackingPlace(other.mainWindow()), x.stackingPlace(box->id));
 
     const std::unique_ptr<ChildProcess> second = game.startAnotherCopy();
     ASSERT_TRUE(waitUntil([&] { return !second->running(); }, std::chrono::seconds(5)))
@@ -121,7 +107,7 @@ TEST(SingleCopy, ASecondStartDuringStartUpRaisesTheBoxThatHoldsItUp)
     EXPECT_TRUE(WIFEXITED(second->status()) && WEXITSTATUS(second->status()) == 0)
         << "status " << second->status();
     EXPECT_TRUE(waitUntil([&] {
-        return stackingPlace(x, box->id) > stackingPlace(x, other.mainWindow());
+        return x.stackingPlace(box->id) > x.stackingPlace(other.mainWindow());
     })) << "the box of the starting game was not brought to the front";
     EXPECT_TRUE(first->running());
 }

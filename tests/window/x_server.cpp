@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <cstdio>
 #include <map>
@@ -115,6 +116,67 @@ ScreenArea XServer::read(int left, int top, int width, int height) const
 
 Rgb XServer::pixel(int x, int y) const { return read(x, y, 1, 1).at(0, 0); }
 
+namespace {
+
+// A property of a window as raw items of its format; empty when it is not there.
+template <typename Item>
+std::vector<Item> property(Display* display, ::Window window, const char* name, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Item> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False,
+                           type, &actualType, &format, &items, &after, &data) == Success &&
+        data) {
+        // Xlib hands 32-bit items as longs.
+        const auto* first = reinterpret_cast<const Item*>(data);
+        values.assign(first, first + items);
+        XFree(data);
+    }
+    return values;
+}
+
+bool hasWmState(Display* display, ::Window window)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    return !property<long>(display, window, "WM_STATE", wmState).empty();
+}
+
+// The program's window inside a window manager's frame: the one the manager gave a WM_STATE,
+// looked for below the frame as xprop and xwininfo do; the window itself when none has one.
+::Window clientIn(Display* display, ::Window frame)
+{
+    if (hasWmState(display, frame))
+        return frame;
+    std::vector<::Window> level{frame};
+    while (!level.empty()) {
+        std::vector<::Window> next;
+        for (::Window window : level) {
+            ::Window root = 0, parent = 0;
+            ::Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display, window, &root, &parent, &children, &count))
+                continue;
+            for (unsigned i = 0; i < count; ++i) {
+                if (hasWmState(display, children[i])) {
+                    const ::Window found = children[i];
+                    XFree(children);
+                    return found;
+                }
+                next.push_back(children[i]);
+            }
+            if (children)
+                XFree(children);
+        }
+        level = std::move(next);
+    }
+    return frame;
+}
+
+} // namespace
+
 std::vector<TopWindow> XServer::windows() const
 {
     ::Window root = 0, parent = 0;
@@ -123,29 +185,97 @@ std::vector<TopWindow> XServer::windows() const
     std::vector<TopWindow> found;
     if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
         return found;
-    const Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
     for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display_, children[i], &attributes) ||
-            attributes.map_state != IsViewable)
+        XWindowAttributes frame;
+        // A window that shows nothing (a window manager's borders that take clicks) is none.
+        if (!XGetWindowAttributes(display_, children[i], &frame) ||
+            frame.map_state != IsViewable || frame.c_class == InputOnly)
             continue;
-        TopWindow window{children[i], {}, attributes.x, attributes.y, attributes.width,
-                         attributes.height, attributes.override_redirect != 0};
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, children[i], netName, 0, 1024, False, utf8, &type,
-                               &format, &items, &after, &data) == Success && data) {
-            window.title.assign(reinterpret_cast<char*>(data), items);
-            XFree(data);
-        }
+        const ::Window client = clientIn(display_, children[i]);
+        XWindowAttributes attributes = frame;
+        int left = frame.x, top = frame.y;
+        ::Window ignored = 0;
+        if (client != children[i] &&
+            (!XGetWindowAttributes(display_, client, &attributes) ||
+             attributes.map_state != IsViewable ||
+             !XTranslateCoordinates(display_, client, root, 0, 0, &left, &top, &ignored)))
+            continue;
+        TopWindow window{client, {}, left, top, attributes.width, attributes.height,
+                         frame.override_redirect != 0, frame.x, frame.y};
+        const std::vector<char> title = property<char>(display_, client, "_NET_WM_NAME", utf8);
+        window.title.assign(title.begin(), title.end());
         found.push_back(window);
     }
     if (children)
         XFree(children);
     return found;
+}
+
+std::vector<std::string> XServer::atoms(unsigned long window, const std::string& name) const
+{
+    std::vector<std::string> names;
+    for (long value : property<long>(display_, window ? window : DefaultRootWindow(display_),
+                                     name.c_str(), XA_ATOM)) {
+        char* text = XGetAtomName(display_, static_cast<Atom>(value));
+        if (text) {
+            names.emplace_back(text);
+            XFree(text);
+        }
+    }
+    return names;
+}
+
+unsigned long XServer::windowIn(unsigned long window, const std::string& name) const
+{
+    const std::vector<long> values = property<long>(
+        display_, window ? window : DefaultRootWindow(display_), name.c_str(), XA_WINDOW);
+    return values.empty() ? 0 : static_cast<unsigned long>(values.front());
+}
+
+bool XServer::iconic(unsigned long window) const
+{
+    const Atom wmState = XInternAtom(display_, "WM_STATE", False);
+    const std::vector<long> state = property<long>(display_, window, "WM_STATE", wmState);
+    return !state.empty() && state.front() == IconicState;
+}
+
+int XServer::stackingPlace(unsigned long window) const
+{
+    int place = 0;
+    for (const TopWindow& shown : windows()) {
+        if (shown.overrideRedirect)
+            continue;
+        if (shown.id == window)
+            return place;
+        ++place;
+    }
+    return -1;
+}
+
+int XServer::changesOf(unsigned long window, const std::string& name)
+{
+    const Atom property = XInternAtom(display_, name.c_str(), False);
+    const auto key = std::make_pair(window, static_cast<unsigned long>(property));
+    if (!changes_.count(key)) {
+        changes_[key] = 0;
+        XSelectInput(display_, window, PropertyChangeMask);
+        sync();
+    }
+    XEvent event{};
+    while (XCheckTypedWindowEvent(display_, window, PropertyNotify, &event))
+        ++changes_[std::make_pair(window, static_cast<unsigned long>(event.xproperty.atom))];
+    return changes_[key];
+}
+
+std::string XServer::cursorName() const
+{
+    XFixesCursorImage* cursor = XFixesGetCursorImage(display_);
+    if (!cursor)
+        return {};
+    std::string name = cursor->name ? cursor->name : "";
+    XFree(cursor);
+    return name;
 }
 
 std::optional<TopWindow> XServer::window(const std::string& title) const
@@ -166,6 +296,11 @@ void XServer::click(int x, int y)
 {
     moveTo(x, y);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    sync();
+    // A window manager takes the press first (to give the window the keyboard, to raise it) and
+    // then lets the program have it; a release before that would reach the manager alone, as no
+    // hand is that quick.
+    waitForWindowManager();
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);
     sync();
 }
@@ -275,6 +410,47 @@ void XServer::closeWindow(const TopWindow& window)
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window.id, False, NoEventMask, &event);
     sync();
+}
+
+void XServer::askWindowManager(unsigned long window, const std::string& message,
+                               const std::vector<long>& data)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, message.c_str(), False);
+    event.xclient.format = 32;
+    for (std::size_t i = 0; i < data.size() && i < 5; ++i)
+        event.xclient.data.l[i] = data[i];
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sync();
+}
+
+long XServer::atom(const std::string& name) const
+{
+    return static_cast<long>(XInternAtom(display_, name.c_str(), False));
+}
+
+bool XServer::waitForWindowManager()
+{
+    if (windowIn(0, "_NET_SUPPORTING_WM_CHECK") == 0)
+        return true; // none runs
+    // A window mapped minimised: the manager takes it in (it gives it a WM_STATE) once it has
+    // handled what came before, and neither shows it nor gives it the keyboard.
+    const ::Window probe =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XWMHints hints{};
+    hints.flags = StateHint;
+    hints.initial_state = IconicState;
+    XSetWMHints(display_, probe, &hints);
+    XMapWindow(display_, probe);
+    sync();
+    const bool answered =
+        waitUntil([&] { return hasWmState(display_, probe); }, std::chrono::seconds(5));
+    XDestroyWindow(display_, probe);
+    sync();
+    return answered;
 }
 
 void XServer::focus(const TopWindow& window)

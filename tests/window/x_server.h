@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct _XDisplay; // Xlib's display; its header stays out of the tests, whose names it would take
@@ -48,15 +50,18 @@ struct ScreenArea {
 // For GoogleTest's messages: where, and the commonest colour, not the bytes.
 void PrintTo(const ScreenArea& area, std::ostream* out);
 
-// A top-level window as the X server sees it.
+// A top-level window as the X server sees it: under a window manager, the program's window in
+// the frame that the manager put around it.
 struct TopWindow {
     unsigned long id = 0; // the X window
     std::string title; // UTF-8
-    int left = 0;
+    int left = 0;      // the window's contents on the screen
     int top = 0;
     int width = 0;
     int height = 0;
     bool overrideRedirect = false; // menus and tooltips
+    int frameLeft = 0; // where the frame stands, where a program asks its window to stand
+    int frameTop = 0;
 };
 
 class XServer {
@@ -74,6 +79,21 @@ public:
     // The mapped top-level windows, bottom to top.
     std::vector<TopWindow> windows() const;
     std::optional<TopWindow> window(const std::string& title) const;
+
+    // What the window manager and the programs say of a window (the root window for 0).
+    // A property holding atoms (_NET_WM_STATE, _NET_WM_ALLOWED_ACTIONS), as their names.
+    std::vector<std::string> atoms(unsigned long window, const std::string& property) const;
+    // A property holding a window (WM_TRANSIENT_FOR, _NET_ACTIVE_WINDOW); 0 for none.
+    unsigned long windowIn(unsigned long window, const std::string& property) const;
+    // Minimised: the state the window manager gives a window it has iconified (WM_STATE).
+    bool iconic(unsigned long window) const;
+    // The name of the cursor shown at the pointer, as the program that set it named it.
+    std::string cursorName() const;
+    // Where a window stands among the windows of programs (menus left out), counted from the
+    // bottom; -1 when it is not shown.
+    int stackingPlace(unsigned long window) const;
+    // How often a property of the window has changed since the first call for that window.
+    int changesOf(unsigned long window, const std::string& property);
 
     // Input, as a player gives it.
     void moveTo(int x, int y);
@@ -93,6 +113,15 @@ public:
     void focus(const TopWindow& window);
     // The text of the clipboard (UTF-8), or nothing when nobody owns it.
     std::optional<std::string> clipboard();
+    // Asks the window manager something about a window, as a task bar or a pager does: a client
+    // message of type `message` sent to the root window.
+    void askWindowManager(unsigned long window, const std::string& message,
+                          const std::vector<long>& data);
+    // An atom of the server, for the data of such a message.
+    long atom(const std::string& name) const;
+    // Returns once the window manager, if one runs, has handled everything sent to it before: it
+    // is given a new window to take in, which managers do in turn. False when it does not.
+    bool waitForWindowManager();
 
 private:
     void sync() const;
@@ -105,6 +134,7 @@ private:
     std::unique_ptr<ChildProcess> xvfb_;
     std::string name_;
     _XDisplay* display_ = nullptr;
+    std::map<std::pair<unsigned long, unsigned long>, int> changes_; // by window and property
 };
 
 // Polls until the condition holds; false when it has not held within the bound. The bound only

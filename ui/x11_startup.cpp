@@ -96,7 +96,10 @@ bool activateForLaunch(QWidget& window, const std::string& startupId)
     request.format = 32;
     request.window = id;
     request.type = atom(c, "_NET_ACTIVE_WINDOW");
-    request.data.data32[0] = 1; // asked by an application
+    // Asked as the player's own action, as a task bar asks it: the player launched the game just
+    // now. Asked as a program's, a strict manager (KWin's focus-stealing prevention set to High)
+    // only flags the game, whatever the time.
+    request.data.data32[0] = 2;
     request.data.data32[1] = *time;
     request.data.data32[2] = 0; // none of ours active
     xcb_send_event(c, 0, rootOf(c, id),

@@ -17,8 +17,9 @@ namespace lumora::ui::x11 {
 std::optional<std::uint32_t> launchTime(const std::string& startupId);
 
 // Asks the window manager to activate `window` for the launch `startupId`, naming the launch on
-// the window and the launch's time in the request, as a program started by it would. False, with
-// nothing done, when the program does not run on X11 or the id carries no time.
+// the window and the launch's time in the request, as the player's own action. False, with
+// nothing done, when the program does not run on X11 or the id carries no time (no launch the
+// player is known to have made).
 bool activateForLaunch(QWidget& window, const std::string& startupId);
 
 // Ends the launch `startupId` (the "remove" message of the startup-notification protocol): the

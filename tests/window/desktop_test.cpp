@@ -222,10 +222,10 @@ TEST_P(UnderWindowManager, theNewRecordWindowKeepsTheRecordHoweverItEnds)
 // A second start from a launcher that shows the launch (a busy cursor) hands its launch to the
 // running game: the launch ends at once and the game comes to the front, over the program the
 // player was in.
-TEST_P(UnderWindowManager, aSecondStartEndsItsLaunchAndBringsTheGameToTheFront)
+void secondStartEndsItsLaunchAndBringsTheGameToTheFront(Kind kind, const std::string& settings)
 {
     XServer x;
-    WindowManager wm(x, GetParam());
+    WindowManager wm(x, kind, settings);
     RunningGame game(x);
     RunningGame other(x); // in another folder: another program for the window manager
     wm.activate(other.mainWindow());
@@ -236,7 +236,7 @@ TEST_P(UnderWindowManager, aSecondStartEndsItsLaunchAndBringsTheGameToTheFront)
 
     // The pointer over the desktop, where openbox shows a launch as a busy cursor.
     x.moveTo(1010, 750);
-    const bool showsLaunches = GetParam() == Kind::Openbox;
+    const bool showsLaunches = kind == Kind::Openbox;
     const std::string normalCursor = x.cursorName();
     Launch launch(x);
     if (showsLaunches) {
@@ -258,6 +258,19 @@ TEST_P(UnderWindowManager, aSecondStartEndsItsLaunchAndBringsTheGameToTheFront)
     if (showsLaunches) {
         EXPECT_EQ(x.cursorName(), normalCursor) << "the busy cursor stayed";
     }
+}
+
+TEST_P(UnderWindowManager, aSecondStartEndsItsLaunchAndBringsTheGameToTheFront)
+{
+    secondStartEndsItsLaunchAndBringsTheGameToTheFront(GetParam(), {});
+}
+
+// KWin's focus-stealing prevention set to High lets a window take the focus only with the time
+// of the player's launch, which the running game takes from the second start.
+TEST(UnderStrictWindowManager, aSecondStartBringsTheGameToTheFrontUnderKWinsHighPrevention)
+{
+    secondStartEndsItsLaunchAndBringsTheGameToTheFront(
+        Kind::KWin, "[Windows]\nFocusStealingPreventionLevel=3\n");
 }
 
 class FullScreen : public ::testing::TestWithParam<Kind> {};

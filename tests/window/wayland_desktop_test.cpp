@@ -3,7 +3,8 @@
 
 // The game on a Wayland desktop, natively, as Qt picks it where Wayland is the session: under
 // sway its modal windows stay above the main window they block, the Records window comes back
-// from the menu, and nothing asks for the player's attention that the player did not ask for.
+// from the menu, a record is kept however its window is closed, and nothing asks for the
+// player's attention that the player did not ask for.
 #include "records_files.h"
 #include "running_game.h"
 #include "sway_game.h"
@@ -159,8 +160,8 @@ TEST(WaylandDesktop, theRecordsWindowOpenBesideTheGameComesBackOnTopFromTheMenu)
 }
 
 // A record entered with Enter while the Records window takes the keyboard leaves the main window
-// alone.
-TEST(WaylandDesktop, aRecordEnteredAsksForNoAttention)
+// alone; a record whose window sway closes is entered all the same, with the name in the box.
+TEST(WaylandDesktop, aRecordIsKeptHoweverItsWindowClosesAndAsksForNoAttention)
 {
     Sway sway;
     SwayGame game(sway, recordsAtNewGame);
@@ -182,6 +183,25 @@ TEST(WaylandDesktop, aRecordEnteredAsksForNoAttention)
     const RecordFiles first = withNewRecord(shipped, 9, toWindows1251("Ёжик"), 0);
     ASSERT_TRUE(waitUntil([&] { return readRecordFiles(game.playFolder()) == first; }))
         << "on disk:\n" << describe(readRecordFiles(game.playFolder()));
+
+    // Score 0 again beats the -1 now at rank 10; the name typed, sway closes the window.
+    ASSERT_TRUE(waitUntil([&] { return !game.secondWindow().has_value(); }));
+    game.chooseFromMenu(0, 0);
+    const std::optional<SwayWindow> entry = modalOnTop(game);
+    ASSERT_TRUE(entry.has_value()) << "no New-record window at the second New game";
+    input.type("Пётр");
+    // Qt 6.4 closes a window the moment the compositor asks, ahead of the keys it has queued:
+    // the player's close comes a moment after the last key.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sway.command("[con_id=" + std::to_string(entry->id) + "] kill");
+    ASSERT_TRUE(waitUntil([&] {
+        return (records = game.secondWindow()) && records->title == "Рекорды";
+    })) << "closing the New-record window did not lead to the Records window";
+    sway.command("[con_id=" + std::to_string(records->id) + "] kill");
+    const RecordFiles second = withNewRecord(first, 10, toWindows1251("Пётр"), 0);
+    EXPECT_TRUE(waitUntil([&] { return readRecordFiles(game.playFolder()) == second; }))
+        << "expected:\n" << describe(second) << "on disk:\n"
+        << describe(readRecordFiles(game.playFolder()));
     EXPECT_TRUE(game.running());
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
+#include "ui/wayland_desktop.h"
 #include "ui/x11_startup.h"
 
 #include <QApplication>
@@ -30,7 +31,10 @@ void bringToFront(QtPlatform& platform, const Handover& handover)
         // Asked with the time of the player's launch, the window manager lets the game take the
         // focus from the program the player left; without it, with the time of the game's own
         // last input.
-        if (!x11::activateForLaunch(*target, handover.startupId)) {
+        if (onWayland() && !handover.activationToken.empty()) {
+            // Wayland lets a program ask for the front only with its launcher's token.
+            askForActivation(*target, handover.activationToken);
+        } else if (!x11::activateForLaunch(*target, handover.startupId)) {
             if (main)
                 main->activateWindow();
             if (blocking)

@@ -86,4 +86,15 @@ void fitWaylandDesktop(QWidget& mainWindow)
     keepModalWindowsAbove(mainWindow);
 }
 
+void askForActivation(QWidget& window, const std::string& token)
+{
+    if (token.empty())
+        return;
+    // Qt's Wayland platform takes the token for the activation asked for from its environment,
+    // as a program started with it does; no program the game starts later inherits it.
+    qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    window.activateWindow();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
 } // namespace lumora::ui

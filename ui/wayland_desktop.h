@@ -5,6 +5,8 @@
 // Wayland cannot raise or focus its own windows: it asks the compositor, which decides.
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 namespace lumora::ui {
@@ -16,5 +18,10 @@ bool onWayland();
 // takes the keyboard, and no focus change inside the program asks the compositor for attention.
 // Does nothing elsewhere.
 void fitWaylandDesktop(QWidget& mainWindow);
+
+// Asks the compositor to bring `window` to the front with the activation token that a launcher
+// gave (xdg-activation): sway 1.7 flags it urgent, or focuses it where the player lets activation
+// focus. Without a token nothing is asked: the compositor would refuse.
+void askForActivation(QWidget& window, const std::string& token);
 
 } // namespace lumora::ui

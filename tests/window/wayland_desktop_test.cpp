@@ -3,13 +3,15 @@
 
 // The game on a Wayland desktop, natively, as Qt picks it where Wayland is the session: under
 // sway its modal windows stay above the main window they block, the Records window comes back
-// from the menu, a record is kept however its window is closed, and nothing asks for the
-// player's attention that the player did not ask for.
+// from the menu, a record is kept however its window is closed, nothing asks for the player's
+// attention that the player did not ask for, and a second start asks sway for the running game.
 #include "records_files.h"
 #include "running_game.h"
 #include "sway_game.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <fstream>
 #include <functional>
@@ -203,6 +205,36 @@ TEST(WaylandDesktop, aRecordIsKeptHoweverItsWindowClosesAndAsksForNoAttention)
         << "expected:\n" << describe(second) << "on disk:\n"
         << describe(readRecordFiles(game.playFolder()));
     EXPECT_TRUE(game.running());
+}
+
+// A launcher hands the program it starts an activation token; a second start hands it on to the
+// running game, which asks sway with it: sway 1.7 flags the game as urgent by default, and gives
+// it the keyboard where the player lets activation focus.
+TEST(WaylandDesktop, aSecondStartAsksSwayForTheRunningGameWithItsActivationToken)
+{
+    Sway sway;
+    SwayGame game(sway);
+    SwayGame other(sway); // a game in another folder, which takes the keyboard
+    ASSERT_TRUE(waitUntil([&] { return other.mainWindow().focused; }));
+
+    const auto startAgain = [&] {
+        const std::unique_ptr<ChildProcess> second =
+            game.startAnotherCopy({{"XDG_ACTIVATION_TOKEN", sway.input().activationToken()}});
+        ASSERT_TRUE(waitUntil([&] { return !second->running(); }, std::chrono::seconds(5)))
+            << "the second copy did not end";
+        EXPECT_TRUE(WIFEXITED(second->status()) && WEXITSTATUS(second->status()) == 0)
+            << "status " << second->status();
+    };
+    startAgain();
+    EXPECT_TRUE(waitUntil([&] { return game.mainWindow().urgent; }))
+        << "sway did not flag the running game";
+    EXPECT_FALSE(game.mainWindow().focused);
+
+    sway.command("focus_on_window_activation focus");
+    startAgain();
+    EXPECT_TRUE(waitUntil([&] { return game.mainWindow().focused; }))
+        << "sway did not give the running game the keyboard";
+    EXPECT_EQ(game.windows().size(), 1u) << "the second copy opened a window";
 }
 
 } // namespace

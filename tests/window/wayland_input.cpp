@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The test's Wayland client: wlroots' virtual pointer and the virtual keyboard, spoken through
-// libwayland's marshalling with their interfaces described here (no protocol files are
-// generated for a few requests each).
+// The test's Wayland client: wlroots' virtual pointer, the virtual keyboard and xdg-activation,
+// spoken through libwayland's marshalling with their interfaces described here (no protocol
+// files are generated for three requests each).
 #include "wayland_input.h"
 
 #include "typed_text.h"
@@ -54,8 +54,27 @@ const wl_message keyboardManagerRequests[] = {
 const wl_interface keyboardManagerInterface = {"zwp_virtual_keyboard_manager_v1", 1, 1,
                                                keyboardManagerRequests, 0, nullptr};
 
+const wl_message activationTokenRequests[] = {
+    {"set_serial", "uo", nullptr},
+    {"set_app_id", "s", nullptr},
+    {"set_surface", "o", nullptr},
+    {"commit", "", nullptr},
+    {"destroy", "", nullptr},
+};
+const wl_message activationTokenEvents[] = {{"done", "s", nullptr}};
+const wl_interface activationTokenInterface = {"xdg_activation_token_v1", 1, 5,
+                                               activationTokenRequests, 1, activationTokenEvents};
+const wl_interface* getActivationTokenTypes[] = {&activationTokenInterface};
+const wl_message activationRequests[] = {
+    {"destroy", "", nullptr},
+    {"get_activation_token", "n", getActivationTokenTypes},
+};
+const wl_interface activationInterface = {"xdg_activation_v1", 1, 2, activationRequests, 0,
+                                          nullptr};
+
 enum : std::uint32_t { Motion = 0, MotionAbsolute = 1, Button = 2, Frame = 4 };
 enum : std::uint32_t { Keymap = 0, Key = 1 };
+enum : std::uint32_t { TokenCommit = 3, TokenDestroy = 4, GetActivationToken = 1 };
 constexpr std::uint32_t KeymapFormatXkbV1 = 1;
 
 // The keyboard's keys: the named keys a player presses, then one key for each character a test
@@ -130,6 +149,7 @@ struct Globals {
     wl_proxy* seat = nullptr;
     wl_proxy* pointerManager = nullptr;
     wl_proxy* keyboardManager = nullptr;
+    wl_proxy* activation = nullptr;
 };
 
 void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -145,6 +165,8 @@ void global(void* data, wl_registry* registry, std::uint32_t name, const char* i
         found.pointerManager = bind(pointerManagerInterface);
     else if (std::strcmp(interface, keyboardManagerInterface.name) == 0)
         found.keyboardManager = bind(keyboardManagerInterface);
+    else if (std::strcmp(interface, activationInterface.name) == 0)
+        found.activation = bind(activationInterface);
 }
 
 void globalRemoved(void*, wl_registry*, std::uint32_t) {}
@@ -166,8 +188,9 @@ WaylandInput::WaylandInput(const std::string& socket, int width, int height)
     seat_ = found.seat;
     pointerManager_ = found.pointerManager;
     keyboardManager_ = found.keyboardManager;
-    if (!seat_ || !pointerManager_ || !keyboardManager_)
-        throw std::runtime_error("the compositor lacks a seat or virtual input");
+    activation_ = found.activation;
+    if (!seat_ || !pointerManager_ || !keyboardManager_ || !activation_)
+        throw std::runtime_error("the compositor lacks a seat, virtual input or activation");
 
     pointer_ = wl_proxy_marshal_flags(pointerManager_, 0, &virtualPointerInterface, 1, 0, seat_,
                                       nullptr);
@@ -242,6 +265,24 @@ void WaylandInput::type(const std::string& utf8)
         std::snprintf(name, sizeof name, "U%04X", point);
         key(point == ' ' ? "space" : name);
     }
+}
+
+std::string WaylandInput::activationToken()
+{
+    std::string token;
+    const auto done = +[](void* data, wl_proxy*, const char* text) {
+        *static_cast<std::string*>(data) = text;
+    };
+    void (*listener[])(void*, wl_proxy*, const char*) = {done};
+    wl_proxy* request = wl_proxy_marshal_flags(activation_, GetActivationToken,
+                                               &activationTokenInterface, 1, 0, nullptr);
+    wl_proxy_add_listener(request, reinterpret_cast<void (**)(void)>(listener), &token);
+    wl_proxy_marshal_flags(request, TokenCommit, nullptr, 1, 0);
+    while (token.empty())
+        roundTrip();
+    wl_proxy_marshal_flags(request, TokenDestroy, nullptr, 1, WL_MARSHAL_FLAG_DESTROY);
+    roundTrip();
+    return token;
 }
 
 } // namespace lumora::window

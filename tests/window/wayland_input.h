@@ -3,7 +3,8 @@
 
 // A Wayland client of the test's own that gives a compositor's seat what a player's hands give
 // it: a pointer and a keyboard (a headless seat has neither), both kept for the whole test so no
-// key is lost to a keyboard that has just appeared.
+// key is lost to a keyboard that has just appeared. It also asks for activation tokens, as a
+// launcher does before it starts a program.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     // Characters, each on a key of its own; Latin-1 and Cyrillic.
     void type(const std::string& utf8);
 
+    // A fresh activation token, as a launcher gets one for the program it starts.
+    std::string activationToken();
+
 private:
     void press(std::uint32_t key, bool down);
     void roundTrip();
@@ -40,6 +44,7 @@ private:
     wl_proxy* seat_ = nullptr;
     wl_proxy* pointerManager_ = nullptr;
     wl_proxy* keyboardManager_ = nullptr;
+    wl_proxy* activation_ = nullptr;
     wl_proxy* pointer_ = nullptr;
     wl_proxy* keyboard_ = nullptr;
     int width_;

@@ -118,10 +118,10 @@ bool rewriteInPlace(int fd, std::string_view bytes)
     return ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
-// The new file takes the old one's owner, group and permissions (owner first: changing it
+// Gives the new file the old one's owner, group and permissions (owner first: changing it
 // clears the set-id bits). False when the player may not give them all, a file of another
 // owner or of a group the player is not in: the rename would change them.
-bool tookOwnerAndMode(int fd, const struct stat& old)
+bool giveOwnerAndMode(int fd, const struct stat& old)
 {
     struct stat now {};
     return ::fchown(fd, old.st_uid, old.st_gid) == 0 && ::fchmod(fd, old.st_mode & 07777) == 0 &&
@@ -213,7 +213,7 @@ void saveRecordsFile(const std::string& path, std::string_view bytes)
         file.closeNow();
         ::unlink(temporary.c_str());
     };
-    if (existed && !tookOwnerAndMode(file.get(), oldStatus)) {
+    if (existed && !giveOwnerAndMode(file.get(), oldStatus)) {
         discardTemporary();
         writeInPlace();
         return;

@@ -14,13 +14,13 @@ namespace lumora {
 void RecordField::setStored(std::string_view bytes)
 {
     stored = withCrLfLineBreaks(bytes);
-    touched = true;
+    holdsPlayersText = true;
 }
 
 void RecordField::takeFrom(const RecordField& above)
 {
     stored = above.stored;
-    touched = above.touched;
+    holdsPlayersText = above.holdsPlayersText;
 }
 
 RecordsWindow::RecordsWindow()
@@ -68,7 +68,7 @@ void FormClose(Lumora& app)
     const auto save = [](const RecordField& field, const std::string& path) {
         // A field that holds nothing of the player's (a text never read, wherever it moved)
         // leaves the file as it stands; a missing one is created.
-        if (!field.touched && recordsFileExists(path))
+        if (!field.holdsPlayersText && recordsFileExists(path))
             return;
         // A file that already holds exactly these bytes would come out of the save the same:
         // leaving it spares a flush to disk per file, which the player would wait for.

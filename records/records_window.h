@@ -24,7 +24,7 @@ struct RecordField {
     // The stored text is the player's: loaded from its file, typed, or moved from such a field.
     // A field whose file was never read (loading stopped before it) holds nothing of theirs,
     // wherever the table moves it, and the save leaves the file it stands for as it is.
-    bool touched = false;
+    bool holdsPlayersText = false;
 
     // Sets the stored text as a memo takes it: every line break becomes CR LF.
     void setStored(std::string_view bytes);

@@ -3,10 +3,10 @@
 
 // Lumora: find the pairs of matching pictures.
 #include "app/command_line.h"
-#include "app/single_copy.h"
+#include "desktop/bring_to_front.h"
+#include "desktop/handover_receiver.h"
+#include "desktop/single_copy.h"
 #include "ui/accessible/accessibility.h"
-#include "ui/bring_to_front.h"
-#include "ui/later_copies.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
@@ -29,15 +29,15 @@ int main(int argc, char* argv[])
 
     // Decided before anything is read: a copy started where another one plays hands the player
     // over to it and ends, so two copies never save over each other's records.
-    lumora::SingleCopy guard(".", lumora::launcherHandover());
-    if (guard.outcome() == lumora::SingleCopy::Outcome::HandedOver)
+    lumora::desktop::SingleCopy guard(".", lumora::desktop::launcherHandover());
+    if (guard.outcome() == lumora::desktop::SingleCopy::Outcome::HandedOver)
         return 0;
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.lumora.Lumora"));
     // Later copies are answered from the first event loop on, start-up's error boxes included.
-    lumora::ui::LaterCopies laterCopies(guard);
+    lumora::desktop::HandoverReceiver laterCopies(guard);
 
     // The platform's own dialogs speak Russian like the rest of the program.
     QTranslator translator;
@@ -47,9 +47,9 @@ int main(int argc, char* argv[])
 
     lumora::ui::installAccessibility();
     lumora::ui::QtPlatform platform;
-    QObject::connect(&laterCopies, &lumora::ui::LaterCopies::handedOver, &platform,
-                     [&platform](const lumora::Handover& handover) {
-                         lumora::ui::bringToFront(platform, handover);
+    QObject::connect(&laterCopies, &lumora::desktop::HandoverReceiver::handedOver, &platform,
+                     [&platform](const lumora::desktop::Handover& handover) {
+                         lumora::desktop::bringGameToFront(platform.shownMainWindow(), handover);
                      });
     platform.start();
     lumora::ui::describeWindows(platform);

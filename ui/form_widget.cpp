@@ -4,6 +4,8 @@
 // A window of the program: fixed client size and place, caption, frame and colour.
 #include "ui/form_widget.h"
 
+#include "desktop/untitled_window.h"
+#include "desktop/window_front.h"
 #include "ui/accessible/accessibility.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
@@ -11,8 +13,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QScopedValueRollback>
-#include <QWindow>
 
 namespace lumora::ui {
 
@@ -54,6 +54,8 @@ FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(frame.caption));
+    if (windowTitle().isEmpty())
+        desktop::keepTitleBlank(*this);
     setFixedSize(frame.clientWidth, frame.clientHeight);
     move(frame.left, frame.top);
     setBackground(frame.colour);
@@ -73,29 +75,11 @@ void FormWidget::setBackground(Colour colour)
     setAutoFillBackground(true);
 }
 
-bool FormWidget::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    // An X11 window given no title shows the program's name; a title of one blank shows
-    // nothing, as a window without a caption should. Closing a window ends its native window
-    // and the next showing makes a new one, titled from the widget: each one gets the blank.
-    if (event->type() == QEvent::WinIdChange && windowTitle().isEmpty() && windowHandle())
-        windowHandle()->setTitle(QStringLiteral(" "));
-    return handled;
-}
-
-void FormWidget::showAnew()
-{
-    const QScopedValueRollback<bool> unseen(showingAnew_, true);
-    hide();
-    show();
-}
-
 void FormWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || showingAnew_)
-        return; // the window manager mapping it again, not the program showing it
+    if (event->spontaneous() || desktop::isShownAnew(*this))
+        return; // the desktop mapping it again, not the program showing it
     platform_.app().formShown(frame_.id);
     platform_.refresh();
 }
@@ -110,7 +94,7 @@ void FormWidget::closeEvent(QCloseEvent* event)
 void FormWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && !showingAnew_)
+    if (!event->spontaneous() && !desktop::isShownAnew(*this))
         emit hidden();
 }
 

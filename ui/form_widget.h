@@ -42,16 +42,11 @@ public:
     virtual void preparePictures(std::vector<std::string>& /*failures*/) {}
 
     void setBackground(Colour colour);
-    // Hides the window and shows it again at once, unseen by the program: no show or hide
-    // event reaches the logic, and a modal showing goes on (a compositor puts a window mapped
-    // anew on top).
-    void showAnew();
 
 signals:
     void hidden();
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -64,7 +59,6 @@ protected:
     FormFrame frame_;
 
 private:
-    bool showingAnew_ = false;
     QElapsedTimer lastStretchRefused_;
     QTimer unstretch_;
 };

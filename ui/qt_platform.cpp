@@ -4,11 +4,13 @@
 // The desktop for the logic, in Qt.
 #include "ui/qt_platform.h"
 
+#include "desktop/modal_windows.h"
+#include "desktop/focus_changes.h"
+#include "desktop/window_front.h"
 #include "game/commands.h"
 #include "ui/colour_dialog.h"
 #include "ui/forms.h"
 #include "ui/main_form.h"
-#include "ui/wayland_desktop.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -42,7 +44,8 @@ void QtPlatform::start()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(&mainForm(), &FormWidget::hidden, qApp, [] { QCoreApplication::exit(0); },
             Qt::QueuedConnection);
-    fitWaylandDesktop(mainForm());
+    desktop::stopActivationOnEveryFocusChange();
+    desktop::keepModalWindowsAbove(mainForm());
     app_->startUp();
     refresh();
     mainForm().show();
@@ -67,6 +70,11 @@ FormWidget& QtPlatform::form(FormId id)
 }
 
 MainForm& QtPlatform::mainForm() { return static_cast<MainForm&>(form(FormId::Form1)); }
+
+QWidget* QtPlatform::shownMainWindow()
+{
+    return isShowing(FormId::Form1) ? &mainForm() : nullptr;
+}
 
 void QtPlatform::run(const std::function<void()>& handler)
 {
@@ -115,9 +123,7 @@ void QtPlatform::showModal(FormId id)
     const QMetaObject::Connection closed =
         connect(&window, &FormWidget::hidden, &loop, &QEventLoop::quit);
     refresh();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    desktop::showInFront(window);
     if (window.isVisible())
         loop.exec(QEventLoop::DialogExec);
     disconnect(closed);
@@ -126,16 +132,7 @@ void QtPlatform::showModal(FormId id)
 
 void QtPlatform::showModeless(FormId id)
 {
-    FormWidget& window = form(id);
-    if (window.isVisible() && onWayland()) {
-        // Nothing raises a window on Wayland, where the compositor may have put the main window
-        // over it; a window mapped anew comes on top with the keyboard.
-        window.showAnew();
-        return;
-    }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    desktop::showInFront(form(id));
 }
 
 void QtPlatform::close(FormId id) { form(id).close(); }

@@ -36,6 +36,8 @@ public:
     // A secondary window's widgets are made when it is first needed.
     FormWidget& form(FormId form);
     MainForm& mainForm();
+    // The main window once start-up has shown it; nothing before.
+    QWidget* shownMainWindow();
 
     // Runs one event handler through the dispatcher, then brings the screen up to date.
     void run(const std::function<void()>& handler);

@@ -4,7 +4,7 @@
 // The play folder's guard: the first copy in a folder hears the later ones, whatever path they
 // took to it, with what their launchers gave them; other folders and other users' copies do not
 // count.
-#include "app/single_copy.h"
+#include "desktop/single_copy.h"
 #include "logic/in_child.h"
 #include "support/play_folder.h"
 
@@ -21,7 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace lumora {
+namespace lumora::desktop {
 
 void PrintTo(const Handover& handover, std::ostream* out)
 {
@@ -31,7 +31,7 @@ void PrintTo(const Handover& handover, std::ostream* out)
 
 namespace {
 
-using testing::PlayFolder;
+using lumora::testing::PlayFolder;
 using Outcome = SingleCopy::Outcome;
 using namespace std::string_literals;
 
@@ -116,10 +116,10 @@ TEST(SingleCopy, aStartWaitsForACopyThatHasTakenTheNameButNotYetListens)
 template <typename Job>
 pid_t asNobody(Job job)
 {
-    const testing::Nobody user = testing::nobody();
+    const lumora::testing::Nobody user = lumora::testing::nobody();
     const pid_t child = fork();
     if (child == 0) {
-        if (!testing::becomeNobody(user))
+        if (!lumora::testing::becomeNobody(user))
             _exit(100);
         _exit(job());
     }
@@ -242,4 +242,4 @@ TEST(Handover, isReadAsItArrivesAndEndsWithTheWriterOrItsSize)
 }
 
 } // namespace
-} // namespace lumora
+} // namespace lumora::desktop

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The play folder's guard: an abstract Unix socket that the first copy listens on.
-#include "app/single_copy.h"
+#include "desktop/single_copy.h"
 
 #include <cerrno>
 #include <chrono>
@@ -16,7 +16,7 @@
 #include <tuple>
 #include <unistd.h>
 
-namespace lumora {
+namespace lumora::desktop {
 
 namespace {
 
@@ -133,4 +133,4 @@ int SingleCopy::takeRequest()
     return -1;
 }
 
-} // namespace lumora
+} // namespace lumora::desktop

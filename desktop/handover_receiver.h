@@ -5,7 +5,7 @@
 // as it arrives, without blocking the game, and announced once complete.
 #pragma once
 
-#include "app/handover.h"
+#include "desktop/handover.h"
 
 #include <QObject>
 
@@ -16,25 +16,24 @@
 class QSocketNotifier;
 class QTimer;
 
-namespace lumora {
+namespace lumora::desktop {
+
 class SingleCopy;
-}
 
-namespace lumora::ui {
-
-class LaterCopies final : public QObject {
+class HandoverReceiver final : public QObject {
     Q_OBJECT
 public:
     // Listens on the guard's socket, when this copy is the first one in its folder.
-    explicit LaterCopies(SingleCopy& guard);
-    ~LaterCopies() override;
+    explicit HandoverReceiver(SingleCopy& guard);
+    ~HandoverReceiver() override;
 
 signals:
     // A later copy asked for the game to come to the front, handing over what it was given.
-    void handedOver(const lumora::Handover& handover);
+    void handedOver(const lumora::desktop::Handover& handover);
 
 private:
-    struct Asker;
+    // A later copy's handover while it arrives.
+    struct PendingHandover;
 
     void takeRequests();
     void read(int socket);
@@ -42,7 +41,7 @@ private:
 
     SingleCopy& guard_;
     std::unique_ptr<QSocketNotifier> requests_;
-    std::map<int, std::unique_ptr<Asker>> askers_; // by socket
+    std::map<int, std::unique_ptr<PendingHandover>> pending_; // by socket
 };
 
-} // namespace lumora::ui
+} // namespace lumora::desktop

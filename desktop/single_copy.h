@@ -8,11 +8,11 @@
 // its process, however that process ends.
 #pragma once
 
-#include "app/handover.h"
+#include "desktop/handover.h"
 
 #include <string>
 
-namespace lumora {
+namespace lumora::desktop {
 
 class SingleCopy {
 public:
@@ -45,4 +45,4 @@ private:
     int listener_ = -1;
 };
 
-} // namespace lumora
+} // namespace lumora::desktop

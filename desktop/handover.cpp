@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The handover of a later start: its values, their lines on the socket and their reading.
-#include "app/handover.h"
+#include "desktop/handover.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <unistd.h>
 
-namespace lumora {
+namespace lumora::desktop {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool readHandover(int socket, std::string& received)
     }
 }
 
-} // namespace lumora
+} // namespace lumora::desktop

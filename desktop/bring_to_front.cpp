@@ -2,41 +2,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game brought to the front for a copy started later in its play folder.
-#include "ui/bring_to_front.h"
+#include "desktop/bring_to_front.h"
 
-#include "ui/main_form.h"
-#include "ui/qt_platform.h"
-#include "ui/wayland_desktop.h"
-#include "ui/x11_startup.h"
+#include "desktop/wayland/activation.h"
+#include "desktop/x11/startup_notification.h"
 
 #include <QApplication>
+#include <QWidget>
 
-namespace lumora::ui {
+namespace lumora::desktop {
 
-void bringToFront(QtPlatform& platform, const Handover& handover)
+void bringGameToFront(QWidget* mainWindow, const Handover& handover)
 {
-    QWidget* main = nullptr;
-    if (platform.isShowing(FormId::Form1)) {
-        main = &platform.mainForm();
-        if (main->isMinimized())
-            main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
-        main->raise();
+    if (mainWindow) {
+        if (mainWindow->isMinimized())
+            mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+        mainWindow->raise();
     }
     QWidget* blocking = QApplication::activeModalWidget();
     if (blocking)
         blocking->raise();
 
     // The keyboard goes to the window that blocks the others, else to the main window.
-    if (QWidget* target = blocking ? blocking : main) {
+    if (QWidget* target = blocking ? blocking : mainWindow) {
         // Asked with the time of the player's launch, the window manager lets the game take the
         // focus from the program the player left; without it, with the time of the game's own
         // last input.
-        if (onWayland() && !handover.activationToken.empty()) {
+        if (wayland::isSession() && !handover.activationToken.empty()) {
             // Wayland lets a program ask for the front only with its launcher's token.
-            askForActivation(*target, handover.activationToken);
+            wayland::askForActivation(*target, handover.activationToken);
         } else if (!x11::activateForLaunch(*target, handover.startupId)) {
-            if (main)
-                main->activateWindow();
+            if (mainWindow)
+                mainWindow->activateWindow();
             if (blocking)
                 blocking->activateWindow();
         }
@@ -44,4 +41,4 @@ void bringToFront(QtPlatform& platform, const Handover& handover)
     x11::completeLaunch(handover.startupId);
 }
 
-} // namespace lumora::ui
+} // namespace lumora::desktop

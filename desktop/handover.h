@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora {
+namespace lumora::desktop {
 
 struct Handover {
     // X11 startup notification (DESKTOP_STARTUP_ID): the launch to complete, ending the busy
@@ -39,4 +39,4 @@ Handover decodeHandover(std::string_view message);
 // failed, or the message outgrew any handover.
 bool readHandover(int socket, std::string& received);
 
-} // namespace lumora
+} // namespace lumora::desktop

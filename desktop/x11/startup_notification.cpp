@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A launch answered by the running copy on X11, spoken to the X server on Qt's own connection.
-#include "ui/x11_startup.h"
+#include "desktop/x11/startup_notification.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -14,7 +14,7 @@
 #include <cstring>
 #include <memory>
 
-namespace lumora::ui::x11 {
+namespace lumora::desktop::x11 {
 
 namespace {
 
@@ -140,4 +140,4 @@ void completeLaunch(const std::string& startupId)
     xcb_flush(c);
 }
 
-} // namespace lumora::ui::x11
+} // namespace lumora::desktop::x11

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace lumora::ui::x11 {
+namespace lumora::desktop::x11 {
 
 // The time of the player's action that a startup id carries after "_TIME", if it has one.
 std::optional<std::uint32_t> launchTime(const std::string& startupId);
@@ -26,4 +26,4 @@ bool activateForLaunch(QWidget& window, const std::string& startupId);
 // desktop's busy cursor and launch feedback stop. Nothing when the program does not run on X11.
 void completeLaunch(const std::string& startupId);
 
-} // namespace lumora::ui::x11
+} // namespace lumora::desktop::x11

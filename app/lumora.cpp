@@ -6,8 +6,11 @@
 
 #include "app/menu.h"
 #include "board/failure.h"
+#include "game/announcements.h"
 #include "records/new_record.h"
 #include "records/records_window.h"
+
+#include <utility>
 
 namespace lumora {
 
@@ -42,18 +45,41 @@ std::string errorBoxText(const std::string& message)
     return message;
 }
 
-bool Lumora::dispatch(const std::function<void()>& handler)
+bool Lumora::dispatch(const std::function<void()>& handler,
+                      const std::function<void()>& beforeReport)
 {
+    std::string message;
     try {
         handler();
         return true;
     } catch (const Failure& failure) {
-        platform.showError(errorBoxText(failure.what()));
+        message = failure.what();
     } catch (const std::bad_alloc&) {
-        platform.showError(errorBoxText("Out of memory"));
+        message = "Out of memory";
     }
+    if (beforeReport)
+        beforeReport();
+    platform.showError(errorBoxText(message));
     return false;
 }
+
+bool Lumora::play(const BoardCommand& command)
+{
+    const BoardSnapshot before = snapshotOf(form1);
+    // What a failing command did is told before its failure is reported, as it is seen.
+    bool told = false;
+    const auto tell = [&] {
+        told = true;
+        if (std::string line = announcementOf(command, before, form1); !line.empty())
+            announcements_.push_back(std::move(line));
+    };
+    const bool completed = dispatch([&] { runBoardCommand(*this, command); }, tell);
+    if (!told)
+        tell();
+    return completed;
+}
+
+std::vector<std::string> Lumora::takeAnnouncements() { return std::exchange(announcements_, {}); }
 
 void Lumora::startUp()
 {

@@ -9,11 +9,13 @@
 #include "board/platform.h"
 #include "dialogs/chooser.h"
 #include "dialogs/field_colour.h"
+#include "game/board_command.h"
 #include "records/new_record.h"
 #include "records/records_window.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lumora {
 
@@ -36,8 +38,17 @@ public:
     void startUp();
 
     // Runs one event handler. A failure ends it where it happened; it is reported in the error
-    // box and the program goes on. Returns false when the handler failed.
-    bool dispatch(const std::function<void()>& handler);
+    // box and the program goes on. Returns false when the handler failed. `beforeReport` runs
+    // between the failure and its report.
+    bool dispatch(const std::function<void()>& handler,
+                  const std::function<void()>& beforeReport = {});
+
+    // Runs a command of the board through dispatch, and keeps the line that tells a player who
+    // cannot see the board what it changed. Returns false when the handler failed.
+    bool play(const BoardCommand& command);
+    // The lines the board's commands made since they were last taken, oldest first: a command
+    // may run inside another one's modal window (the flip-back under the New-record window).
+    std::vector<std::string> takeAnnouncements();
 
     // The window events the platform raises; they run through dispatch.
     void formShown(FormId form);
@@ -46,6 +57,9 @@ public:
     // when its record check failed (the failure is reported first), so that a table that
     // cannot be read never keeps the player from quitting.
     void formClosing(FormId form);
+
+private:
+    std::vector<std::string> announcements_;
 };
 
 // The error box's text: the message with a full stop appended when its last character comes

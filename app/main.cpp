@@ -6,7 +6,6 @@
 #include "desktop/bring_to_front.h"
 #include "desktop/handover_receiver.h"
 #include "desktop/single_copy.h"
-#include "ui/accessible/accessibility.h"
 #include "ui/qt_platform.h"
 
 #include <QApplication>
@@ -45,13 +44,11 @@ int main(int argc, char* argv[])
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&translator);
 
-    lumora::ui::installAccessibility();
     lumora::ui::QtPlatform platform;
     QObject::connect(&laterCopies, &lumora::desktop::HandoverReceiver::handedOver, &platform,
                      [&platform](const lumora::desktop::Handover& handover) {
                          lumora::desktop::bringGameToFront(platform.shownMainWindow(), handover);
                      });
     platform.start();
-    lumora::ui::describeWindows(platform);
     return QApplication::exec();
 }

@@ -6,7 +6,6 @@
 #include "app/lumora.h"
 #include "game/commands.h"
 #include "game/deal.h"
-#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
@@ -209,7 +208,7 @@ void KeyPressHandledAndRepainted(benchmark::State& state)
     };
     // A figure of a key that turns nothing would say nothing.
     pressSpace();
-    if (!app.form1.face(ui::cardAtSlot(app.form1, board.cursorSlot())).visible) {
+    if (!app.form1.face(app.form1.cardAt(board.cursorSlot())).visible) {
         state.SkipWithError("Space on the board turned no card");
         return;
     }

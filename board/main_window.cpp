@@ -58,4 +58,32 @@ std::optional<CardImage> MainWindow::topmostImageAt(int x, int y) const
     return std::nullopt;
 }
 
+std::optional<Layer> MainWindow::seenLayer(int card) const
+{
+    // Faces, then backs, then matched images are drawn: the last visible one is on top.
+    if (matched(card).visible)
+        return Layer::Matched;
+    if (back(card).visible)
+        return Layer::Back;
+    if (face(card).visible)
+        return Layer::Face;
+    return std::nullopt;
+}
+
+int MainWindow::cardAt(int slot) const
+{
+    // The three images of a card set stand at one slot; every slot holds one card set.
+    for (int card = 1; card <= CardCount; ++card)
+        if (back(card).left == slotLeft(slot) && back(card).top == slotTop(slot))
+            return card;
+    return slot + 1; // not reached: start-up and every deal fill each slot
+}
+
+int MainWindow::slotOf(int card) const
+{
+    // The three images of a card set move together; any of them tells the slot.
+    const Image& image = back(card);
+    return (image.top - slotTop(0)) / 80 * 4 + (image.left - slotLeft(0)) / 80;
+}
+
 } // namespace lumora

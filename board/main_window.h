@@ -97,6 +97,13 @@ struct MainWindow {
     // The image a click at (x, y) lands on: the topmost visible one, by layer order (face, then
     // back, then matched on top). Only a back image has a click handler.
     std::optional<CardImage> topmostImageAt(int x, int y) const;
+
+    // The layer a player sees of card set 1..16 (the topmost visible one), or nothing when the
+    // card is off the board.
+    std::optional<Layer> seenLayer(int card) const;
+    // The card set (1..16) that stands at slot 0..15, and the slot where a card set stands.
+    int cardAt(int slot) const;
+    int slotOf(int card) const;
 };
 
 } // namespace lumora

@@ -7,7 +7,15 @@
 #include "app/lumora.h"
 #include "records/cp1251.h"
 
-namespace lumora::form5 {
+namespace lumora {
+
+std::string newRecordWords(const MainWindow& main)
+{
+    return "Ваш результат: " + main.Label7.text + ", место в таблице: " + main.Label8.text +
+           ". Введите Ваше имя.";
+}
+
+namespace form5 {
 
 namespace {
 
@@ -44,4 +52,5 @@ void FormClose(Lumora& app)
     app.platform.showModal(FormId::Form3);
 }
 
-} // namespace lumora::form5
+} // namespace form5
+} // namespace lumora

@@ -9,10 +9,16 @@
 namespace lumora {
 
 class Lumora;
+struct MainWindow;
 
 struct NewRecordWindow {
     std::string Edit1 = "Инкогнито"; // never reset: offers the name typed last (UTF-8)
 };
+
+// What a screen reader says of the New-record window when it opens, before the name box: the
+// score and the place it earned (the main window's Label7 and Label8), which the window does not
+// show.
+std::string newRecordWords(const MainWindow& main);
 
 namespace form5 {
 // OK: closes the window, which enters the record.

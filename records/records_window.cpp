@@ -45,6 +45,11 @@ void showStoredTexts(RecordsWindow& table)
 
 } // namespace
 
+std::string recordRowWords(int rank, const std::string& name, const std::string& score)
+{
+    return std::to_string(rank) + " место: " + (name.empty() ? "без имени" : name) + ", " + score;
+}
+
 namespace form3 {
 
 void FormCreate(Lumora& app)

@@ -48,6 +48,10 @@ struct RecordsWindow {
     std::string lostGameFailure;
 };
 
+// Rank 1..10 of the table as a screen reader reads it, from the texts its two labels show:
+// "1 место: Алексей, 5400"; a row without a name says so.
+std::string recordRowWords(int rank, const std::string& name, const std::string& score);
+
 namespace form3 {
 void FormCreate(Lumora& app); // loads the twenty files, then fills the labels
 void FormShow(Lumora& app);   // refreshes the labels from the stored texts

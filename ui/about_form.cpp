@@ -6,7 +6,6 @@
 
 #include "board/colours.h"
 #include "dialogs/about.h"
-#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/keyboard_use.h"
 #include "ui/qt_platform.h"
@@ -23,7 +22,8 @@ namespace lumora::ui {
 
 namespace {
 
-const FormFrame frame{FormId::Form2, "О программе", 305, 132, 296, 122, colours::skyBlue, FormFrame::Dialog};
+const FormFrame frame{FormId::Form2, "О программе", 305, 132, 296, 122, colours::skyBlue,
+                      FormFrame::Dialog, nullptr, "Сведения о программе и адрес автора"};
 
 // A label that runs a handler when it is clicked: pressed and released over it. It takes the
 // focus by Tab, and Enter then does what a click does.

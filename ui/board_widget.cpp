@@ -5,12 +5,13 @@
 #include "ui/board_widget.h"
 
 #include "app/lumora.h"
-#include "game/commands.h"
+#include "game/board_command.h"
+#include "game/board_words.h"
 #include "records/record_check.h"
 #include "ui/drawing.h"
-#include "ui/form_widget.h"
 #include "ui/keyboard_use.h"
 #include "ui/qt_platform.h"
+#include "ui/status_lines.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,17 +48,6 @@ void drawFrames(QPainter& painter)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-LabelStyle statusStyle(int pixelHeight)
-{
-    return {pixelFont(pixelHeight, QFont::Black), toQColor(colours::navy), std::nullopt};
-}
-
-LabelStyle bannerStyle(int pixelHeight)
-{
-    return {pixelFont(pixelHeight, QFont::Bold), toQColor(colours::windowText),
-            toQColor(colours::activeCaption)};
-}
-
 } // namespace
 
 BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
@@ -72,6 +62,8 @@ BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
 }
 
 bool BoardWidget::showsCursor() const { return showsFocusFrame(*this); }
+
+const MainWindow& BoardWidget::model() const { return platform_.app().form1; }
 
 BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
 {
@@ -88,14 +80,13 @@ BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
 
 void BoardWidget::syncFromModel()
 {
-    if (!drawn_ || *drawn_ != drawnFrom(platform_.app().form1))
+    if (!drawn_ || *drawn_ != drawnFrom(model()))
         update();
-    emit synced();
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event)
 {
-    const MainWindow& model = platform_.app().form1;
+    const MainWindow& model = this->model();
     // A paint of part of the board (a part uncovered, a button repainted above it) leaves the
     // rest showing what was drawn before: only a paint of the whole board says what it shows,
     // and a part drawn from a changed model leaves the screen a mixture to be drawn again.
@@ -120,15 +111,13 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     for (const Image& image : model.backs)
         if (image.visible)
             drawImage(painter, image);
-    drawLabel(painter, model.Label1, statusStyle(19));
-    drawLabel(painter, model.Label2, statusStyle(19));
+    for (int line : {1, 2})
+        drawLabel(painter, statusLine(model, line), statusLineStyle(line));
     for (const Image& image : model.matchedImages)
         if (image.visible)
             drawImage(painter, image);
-    drawLabel(painter, model.Label3, statusStyle(15));
-    drawLabel(painter, model.Label4, bannerStyle(29));
-    drawLabel(painter, model.Label5, bannerStyle(27));
-    drawLabel(painter, model.Label6, statusStyle(15));
+    for (int line : {3, 4, 5, 6})
+        drawLabel(painter, statusLine(model, line), statusLineStyle(line));
     // Label7 and Label8 carry numbers between windows and are never shown.
     if (showsCursor()) {
         const int slot = cursor_.place();
@@ -145,8 +134,8 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* event)
 void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        pressed_ = platform_.app().form1.topmostImageAt(event->position().toPoint().x(),
-                                                         event->position().toPoint().y());
+        pressed_ = model().topmostImageAt(event->position().toPoint().x(),
+                                          event->position().toPoint().y());
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -154,7 +143,7 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    const std::optional<CardImage> released = platform_.app().form1.topmostImageAt(at.x(), at.y());
+    const std::optional<CardImage> released = model().topmostImageAt(at.x(), at.y());
     const std::optional<CardImage> pressed = std::exchange(pressed_, std::nullopt);
     // A click is a press and a release on the same image.
     if (released == pressed)
@@ -165,11 +154,7 @@ void BoardWidget::click(std::optional<CardImage> image)
 {
     if (!image || image->layer != Layer::Back)
         return;
-    const int card = image->card;
-    platform_.runMainWindowInput([this, card] {
-        emit cardClicked(card);
-        form1::backImageClick(platform_.app(), card);
-    });
+    platform_.play({BoardCommand::Kind::CardClick, image->card});
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event)
@@ -177,9 +162,13 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
     const int from = cursor_.place();
     if (cursor_.move(*event)) {
         update();
-        if (cursor_.place() == from)
-            emit cursorStopped();
-        else
+        const int slot = cursor_.place();
+        // Over cards the card in the frame takes the focus and is heard; over none, this is.
+        if (slot == from)
+            emit announcement(edgeOfBoard(slot));
+        else if (!model().seenLayer(model().cardAt(slot)))
+            emit announcement(noCardAt(slot));
+        if (slot != from)
             emit cursorMoved();
         return;
     }
@@ -188,10 +177,9 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A key on the slot is a click at its middle: the topmost visible image there takes it.
-    const std::optional<CardImage> image =
-        platform_.app().form1.topmostImageAt(slotLeft(from) + 32, slotTop(from) + 32);
+    const std::optional<CardImage> image = model().topmostImageAt(slotLeft(from) + 32, slotTop(from) + 32);
     if (!image || image->layer != Layer::Back)
-        emit activationIgnored();
+        emit announcement(nothingToTurn(model(), from));
     click(image);
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace lumora::ui {
 
@@ -28,6 +29,9 @@ public:
     // mouse movement above all, change nothing on screen.
     void syncFromModel();
 
+    // The model the board draws.
+    const MainWindow& model() const;
+
     // The slot (0..15) the keyboard cursor marks; it starts at the top left and stays across deals.
     int cursorSlot() const { return cursor_.place(); }
     // Whether the cursor's focus frame is drawn: only while the board has the focus and the keys,
@@ -35,15 +39,11 @@ public:
     bool showsCursor() const;
 
 signals:
-    // The keys, for screen readers: the cursor moved to another slot, or an arrow met the edge.
+    // The cursor moved to another slot.
     void cursorMoved();
-    void cursorStopped();
-    // Space or Enter on a slot whose card takes no click (turned up, found, or none there).
-    void activationIgnored();
-    // A click (or its key) on card set 1..16 is about to be handled.
-    void cardClicked(int card);
-    // The board has taken what changed in the model after an event.
-    void synced();
+    // A line for screen readers (UTF-8): what a key that changes nothing says instead of
+    // silence (an arrow at the edge or over an empty board, Space on a card that takes no click).
+    void announcement(const std::string& line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,7 +7,6 @@
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "dialogs/chooser.h"
-#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/forms.h"
 #include "ui/keyboard_use.h"
@@ -21,7 +20,9 @@ namespace lumora::ui {
 
 namespace {
 
-const FormFrame frame{FormId::Form6, "Выбор рубашки", 247, 181, 314, 172, colours::skyBlue, FormFrame::Dialog};
+const FormFrame frame{FormId::Form6, "Выбор рубашки", 247, 181, 314, 172, colours::skyBlue,
+                      FormFrame::Dialog, nullptr,
+                      "Шесть рубашек в два ряда по три; двойной щелчок или Enter выбирает рубашку"};
 
 // Label2, the hint under the previews; it never changes, so the model does not hold it.
 const Label hint{16, 160, true, "Выбор рубашки - двойным кликом!"};
@@ -30,8 +31,6 @@ const Label hint{16, 160, true, "Выбор рубашки - двойным кл
 
 ChooserForm::ChooserForm(QtPlatform& platform) : FormWidget(platform, frame)
 {
-    describe(*this, "Выбор рубашки",
-             "Шесть рубашек в два ряда по три; двойной щелчок или Enter выбирает рубашку");
     // The window itself holds the keys: its only controls are the previews it draws.
     setFocusPolicy(Qt::StrongFocus);
     repaintWhenInputChanges(*this);

@@ -4,7 +4,7 @@
 // The field-colour dialog in Qt.
 #include "ui/colour_dialog.h"
 
-#include "ui/form_widget.h"
+#include "ui/drawing.h"
 
 #include <QColorDialog>
 #include <QSettings>

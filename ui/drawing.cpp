@@ -10,6 +10,8 @@
 
 namespace lumora::ui {
 
+QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
 void drawImage(QPainter& painter, const Image& image)
 {
     if (!image.picture)

@@ -16,6 +16,8 @@ class QRect;
 
 namespace lumora::ui {
 
+QColor toQColor(Colour colour);
+
 // Draws the image's picture from its top-left corner, clipped to the image.
 void drawImage(QPainter& painter, const Image& image);
 

@@ -6,7 +6,7 @@
 
 #include "desktop/untitled_window.h"
 #include "desktop/window_front.h"
-#include "ui/accessible/accessibility.h"
+#include "ui/drawing.h"
 #include "ui/main_form.h"
 #include "ui/qt_platform.h"
 
@@ -16,7 +16,11 @@
 
 namespace lumora::ui {
 
-QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+void describe(QWidget& widget, const char* name, const char* description)
+{
+    widget.setAccessibleName(QString::fromUtf8(name));
+    widget.setAccessibleDescription(QString::fromUtf8(description));
+}
 
 namespace {
 
@@ -59,7 +63,9 @@ FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
     setFixedSize(frame.clientWidth, frame.clientHeight);
     move(frame.left, frame.top);
     setBackground(frame.colour);
-    describeWindow(*this);
+    if (frame.accessibleName)
+        setAccessibleName(QString::fromUtf8(frame.accessibleName));
+    setAccessibleDescription(QString::fromUtf8(frame.accessibleDescription));
     // Asked once the desktop's state change has been handled.
     unstretch_.setSingleShot(true);
     unstretch_.setInterval(0);

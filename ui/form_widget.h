@@ -18,6 +18,10 @@ namespace lumora::ui {
 
 class QtPlatform;
 
+// What a screen reader says for a widget whose own text does not say it (a picture, a window
+// without a caption), in UTF-8.
+void describe(QWidget& widget, const char* name, const char* description = "");
+
 struct FormFrame {
     FormId id;
     const char* caption; // UTF-8
@@ -27,6 +31,10 @@ struct FormFrame {
     int top;
     Colour colour;
     enum Kind { Main, Dialog, DialogWithoutCloseBox } kind;
+    // What a screen reader says of the window (UTF-8): its name when the caption does not say it,
+    // and what it is for.
+    const char* accessibleName;
+    const char* accessibleDescription;
 };
 
 class FormWidget : public QWidget {
@@ -62,7 +70,5 @@ private:
     QElapsedTimer lastStretchRefused_;
     QTimer unstretch_;
 };
-
-QColor toQColor(Colour colour);
 
 } // namespace lumora::ui

@@ -6,7 +6,6 @@
 
 #include "board/colours.h"
 #include "dialogs/help_text.h"
-#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 
 #include <QPlainTextEdit>
@@ -15,7 +14,8 @@ namespace lumora::ui {
 
 namespace {
 
-const FormFrame frame{FormId::Form4, "Справка ", 383, 300, 279, 119, colours::skyBlue, FormFrame::Dialog};
+const FormFrame frame{FormId::Form4, "Справка ", 383, 300, 279, 119, colours::skyBlue,
+                      FormFrame::Dialog, "Справка", "Правила игры"};
 
 class HelpForm final : public FormWidget {
 public:

@@ -7,7 +7,7 @@
 #include "app/lumora.h"
 #include "app/menu.h"
 #include "dialogs/field_colour.h"
-#include "game/commands.h"
+#include "game/board_command.h"
 #include "ui/board_widget.h"
 #include "ui/drawing.h"
 #include "ui/main_window_keys.h"
@@ -22,7 +22,8 @@ namespace lumora::ui {
 namespace {
 
 const FormFrame mainFrame{FormId::Form1, "Найди две одинаковые картинки!", ClientWidth,
-                          ClientHeight, 191, 114, colours::inactiveCaption, FormFrame::Main};
+                          ClientHeight, 191, 114, colours::inactiveCaption, FormFrame::Main,
+                          nullptr, "Lumora: найдите пары одинаковых картинок"};
 
 // Mouse movement over the buttons does not reach the window's own mouse-move event.
 class SwallowMouseMoves final : public QObject {
@@ -60,6 +61,9 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     button1_ = makeButton(client, "Новая игра", 16, colours::windowText);
     board_ = new BoardWidget(platform, client);
     board_->lower();
+    describe(*board_, "Игровое поле"); // its description follows what it shows
+    describe(*button1_, "Новая игра", "Начать новую игру");
+    describe(*button2_, "Продолжить", "Разложить карты заново, сохранив очки");
     auto* swallow = new SwallowMouseMoves(this);
     button1_->installEventFilter(swallow);
     button2_->installEventFilter(swallow);
@@ -81,11 +85,10 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
 
     new MainWindowKeys(platform, *this);
 
-    connect(button1_, &QPushButton::clicked, this, [&platform] {
-        platform.runMainWindowInput([&platform] { form1::Button1Click(platform.app()); });
-    });
+    connect(button1_, &QPushButton::clicked, this,
+            [&platform] { platform.play({BoardCommand::Kind::NewGame}); });
     connect(button2_, &QPushButton::clicked, this, [this, &platform] {
-        platform.runMainWindowInput([&platform] { form1::Button2Click(platform.app()); });
+        platform.play({BoardCommand::Kind::Continue});
         // The new deal is where the player goes on: the keys go to the board, not to the next
         // button that Continue, disabled now, would hand them to.
         if (!platform.app().form1.Button2.enabled)
@@ -102,19 +105,29 @@ void MainForm::buildMenu()
             platform_.runMainWindowInput([this, handler] { handler(platform_.app()); });
         });
     };
-    QMenu* game = menu_->addMenu(QString::fromUtf8("Игра"));            // N1
-    addItem(game, "Новая", form1::Button1Click);                        // N3
-    QMenu* level = game->addMenu(QString::fromUtf8("Тип игры"));       // N4
-    addItem(level, "Легкая", form1::N5Click);
-    addItem(level, "Средняя", form1::N6Click);
-    addItem(level, "Сложная", form1::N7Click);
+    const auto addBoardCommand = [this](QMenu* menu, const char* caption, BoardCommand::Kind kind) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        connect(action, &QAction::triggered, this, [this, kind] { platform_.play({kind}); });
+    };
+    // Each menu is named after its title, so that a screen reader says which menu an item is in.
+    const auto addMenu = [](auto* parent, const char* title) {
+        QMenu* menu = parent->addMenu(QString::fromUtf8(title));
+        menu->setAccessibleName(menu->title());
+        return menu;
+    };
+    QMenu* game = addMenu(menu_, "Игра");                               // N1
+    addBoardCommand(game, "Новая", BoardCommand::Kind::NewGame);        // N3
+    QMenu* level = addMenu(game, "Тип игры");                           // N4
+    addBoardCommand(level, "Легкая", BoardCommand::Kind::EasyLevel);
+    addBoardCommand(level, "Средняя", BoardCommand::Kind::MediumLevel);
+    addBoardCommand(level, "Сложная", BoardCommand::Kind::HardLevel);
     game->addSeparator();                                               // N8
     addItem(game, "Выбор цвета поля", form1::N15Click);
     addItem(game, "Выбор рубашки", form1::N14Click);
     addItem(game, "Рекорды", form1::BitBtn4Click);                      // N9
     game->addSeparator();                                               // N10
     addItem(game, "Выход", form1::N11Click);
-    QMenu* help = menu_->addMenu(QString::fromUtf8("Справка"));        // N2
+    QMenu* help = addMenu(menu_, "Справка");                            // N2
     addItem(help, "Справка", form1::N12Click);
     addItem(help, "О программе", form1::BitBtn1Click);
 }

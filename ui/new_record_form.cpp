@@ -7,7 +7,6 @@
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "records/new_record.h"
-#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 
@@ -25,7 +24,9 @@ namespace lumora::ui {
 
 namespace {
 
-const FormFrame frame{FormId::Form5, "", 301, 114, 281, 213, colours::buttonFace, FormFrame::DialogWithoutCloseBox};
+// The score and the place come when it opens.
+const FormFrame frame{FormId::Form5, "", 301, 114, 281, 213, colours::buttonFace,
+                      FormFrame::DialogWithoutCloseBox, "Новый рекорд!", ""};
 
 // Selects its whole text whenever it takes the focus other than by a click, so typing replaces
 // the name offered.
@@ -106,6 +107,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
+        // Read by a screen reader when the window opens, before the name box.
+        setAccessibleDescription(QString::fromStdString(newRecordWords(platform_.app().form1)));
         FormWidget::showEvent(event);
         // The box takes the focus first, its whole text selected.
         edit_->setFocus(Qt::TabFocusReason);

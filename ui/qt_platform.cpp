@@ -7,7 +7,8 @@
 #include "desktop/modal_windows.h"
 #include "desktop/focus_changes.h"
 #include "desktop/window_front.h"
-#include "game/commands.h"
+#include "ui/accessible/screen_reader.h"
+#include "ui/board_widget.h"
 #include "ui/colour_dialog.h"
 #include "ui/forms.h"
 #include "ui/main_form.h"
@@ -28,9 +29,14 @@ std::size_t indexOf(FormId form) { return static_cast<std::size_t>(form) - 1; }
 
 QtPlatform::QtPlatform() : app_(std::make_unique<Lumora>(*this))
 {
+    // Before any window is made.
+    accessible::install();
     flipBackTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&flipBackTimer_, &QTimer::timeout, this,
-            [this] { run([this] { form1::Timer1Timer(*app_); }); });
+    // The timer ticks while modal windows stand open.
+    connect(&flipBackTimer_, &QTimer::timeout, this, [this] {
+        app_->play({BoardCommand::Kind::FlipBack});
+        refresh();
+    });
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -46,6 +52,9 @@ void QtPlatform::start()
             Qt::QueuedConnection);
     desktop::stopActivationOnEveryFocusChange();
     desktop::keepModalWindowsAbove(mainForm());
+    BoardWidget& board = *mainForm().board();
+    connect(&board, &BoardWidget::announcement, this,
+            [&board](const std::string& line) { accessible::announce(board, line); });
     app_->startUp();
     refresh();
     mainForm().show();
@@ -88,6 +97,14 @@ void QtPlatform::runMainWindowInput(const std::function<void()>& handler)
         run(handler);
 }
 
+void QtPlatform::play(const BoardCommand& command)
+{
+    if (modalsOpen_ != 0)
+        return;
+    app_->play(command);
+    refresh();
+}
+
 void QtPlatform::refresh()
 {
     for (const std::string& failure : applyModel())
@@ -103,6 +120,13 @@ std::vector<std::string> QtPlatform::applyModel()
     for (const auto& window : forms_)
         if (window)
             window->syncFromModel();
+    // What the last commands changed is said first, then the card in the frame, if it changed.
+    if (forms_[indexOf(FormId::Form1)]) {
+        BoardWidget& board = *mainForm().board();
+        for (const std::string& line : app_->takeAnnouncements())
+            accessible::announce(board, line);
+        accessible::tellChanges(board);
+    }
 
     const Timer& timer = app_->form1.Timer1;
     if (timer.enabled && !flipBackTimer_.isActive())

@@ -41,6 +41,10 @@ public:
 
     // Runs one event handler through the dispatcher, then brings the screen up to date.
     void run(const std::function<void()>& handler);
+    // Runs a command of the board given in the main window (a button, a menu command, a card
+    // clicked or turned by a key), as runMainWindowInput runs a handler; what it changed is told
+    // to screen readers.
+    void play(const BoardCommand& command);
     // Runs a handler of the main window's input (a menu command, a button, a card clicked or
     // turned by a key, the pointer moving over the board), unless a modal window or box stands
     // open: the main window takes no input then, however it was queued. Qt hands keys that
@@ -48,7 +52,8 @@ public:
     // the command again inside its own box.
     void runMainWindowInput(const std::function<void()>& handler);
     // Brings the screen up to date with the model (pictures decoded, windows repainted, the
-    // buttons' and the timer's state applied), then reports the pictures whose decoding failed.
+    // buttons' and the timer's state applied, screen readers told), then reports the pictures
+    // whose decoding failed.
     void refresh();
 
     void showModal(FormId form) override;

@@ -6,7 +6,6 @@
 
 #include "app/lumora.h"
 #include "board/colours.h"
-#include "ui/accessible/accessibility.h"
 #include "ui/drawing.h"
 #include "ui/qt_platform.h"
 
@@ -20,7 +19,8 @@ namespace lumora::ui {
 
 namespace {
 
-const FormFrame frame{FormId::Form3, "Рекорды", 313, 290, 295, 145, colours::skyBlue, FormFrame::Dialog};
+const FormFrame frame{FormId::Form3, "Рекорды", 313, 290, 295, 145, colours::skyBlue,
+                      FormFrame::Dialog, nullptr, "Десять лучших результатов"};
 
 void paintSkyBlue(QWidget* widget)
 {

@@ -6,9 +6,8 @@
 #include "running_game.h"
 
 #include "dialogs/chooser.h"
+#include "game/board_words.h"
 #include "game/commands.h"
-#include "ui/accessible/accessibility.h"
-#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 
@@ -44,15 +43,8 @@ void layFaceDown(MainWindow& model)
     }
 }
 
-// Installed before the windows are made, as the program does.
-struct WithAccessibility {
-    WithAccessibility() { ui::installAccessibility(); }
-};
-
 class BoardReading : public ::testing::Test {
 protected:
-    BoardReading() { ui::describeWindows(*game.platform); }
-
     QAccessibleInterface* board() const
     {
         return QAccessible::queryAccessibleInterface(game.platform->mainForm().board());
@@ -96,7 +88,6 @@ protected:
         game.platform->refresh();
     }
 
-    WithAccessibility accessibility;
     RunningGame game;
 };
 
@@ -137,7 +128,7 @@ TEST_F(BoardReading, faceDownCardsSayOnlyThatTheyAreFaceDownRowByRow)
         EXPECT_EQ(board()->childAt(slotCentre(slot).x(), slotCentre(slot).y()), card);
     }
     for (int pair = 1; pair <= PairCount; ++pair)
-        EXPECT_FALSE(names().join(' ').contains(ui::facePictureName(pair))) << pair;
+        EXPECT_FALSE(names().join(' ').contains(QString::fromStdString(facePictureName(pair)))) << pair;
 }
 
 TEST_F(BoardReading, aCardTurnedByAClickNamesItsPictureAndTheScoreLineIsRead)
@@ -151,7 +142,7 @@ TEST_F(BoardReading, aCardTurnedByAClickNamesItsPictureAndTheScoreLineIsRead)
 
     ASSERT_NE(cardInSlot(slot), nullptr);
     EXPECT_EQ(cardInSlot(slot)->text(QAccessible::Name),
-              QString::fromUtf8("Открытая карта: ") + ui::facePictureName(card));
+              QString::fromUtf8("Открытая карта: ") + QString::fromStdString(facePictureName(card)));
     EXPECT_EQ(names().count(QString::fromUtf8("Карта рубашкой вверх")), CardCount - 1);
     // The turn's first card shows the score line, read after the cards.
     ASSERT_EQ(parts().size(), std::size_t{CardCount + 1});
@@ -170,7 +161,7 @@ TEST_F(BoardReading, aMatchedPairNamesItsPictureOverTheBacksBeneath)
         model.matched(twinOf(card)).visible = true;
         model.Label1.text = "Угадали!";
     });
-    const QString matched = QString::fromUtf8("Найденная пара: ") + ui::facePictureName(card);
+    const QString matched = QString::fromUtf8("Найденная пара: ") + QString::fromStdString(facePictureName(card));
     EXPECT_EQ(cardInSlot(slotOfCard(card))->text(QAccessible::Name), matched);
     EXPECT_EQ(cardInSlot(slotOfCard(twinOf(card)))->text(QAccessible::Name), matched);
     EXPECT_EQ(names().count(matched), 2);
@@ -235,9 +226,9 @@ TEST_F(KeyboardReading, theCardUnderTheCursorHasTheFocusAndTurnsUnderIt)
     EXPECT_FALSE(cardInSlot(0)->state().focused);
 
     // Turned by the key, it names its picture and keeps the focus.
-    const int card = ui::cardAtSlot(game.app().form1, 1);
+    const int card = game.app().form1.cardAt(1);
     press(Qt::Key_Space);
-    const QString picture = ui::facePictureName(pairNumberOf(card));
+    const QString picture = QString::fromStdString(facePictureName(pairNumberOf(card)));
     EXPECT_EQ(focusedCard(),
               QString::fromUtf8("Открытая карта: ") + picture + QString::fromUtf8(", Ряд 1, столбец 2"));
 
@@ -293,7 +284,6 @@ TEST_F(BoardReading, theBoardSaysHowToDealWhenItHasNoCards)
 
 TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
 {
-    WithAccessibility accessibility;
     RunningGame game;
     QWidget& chooser = game.platform->form(FormId::Form6);
     chooser.show();
@@ -323,9 +313,7 @@ TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
 
 TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)
 {
-    WithAccessibility accessibility;
     RunningGame game;
-    ui::describeWindows(*game.platform);
     // The main window is a frame; the others are dialogs, whose lines a screen reader reads
     // when they open. The New-record window's description is made when it opens.
     const std::tuple<FormId, const char*, QAccessible::Role> windows[] = {

@@ -7,8 +7,6 @@
 #include "running_game.h"
 
 #include "game/commands.h"
-#include "ui/accessible/accessibility.h"
-#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 
@@ -37,7 +35,7 @@ std::vector<QImage> playedWithTheMouse(RunningGame& game)
     std::vector<QImage> seen;
     const auto look = [&] { seen.push_back(main.grab().toImage()); };
     const auto clickCard = [&](int card) {
-        const int slot = ui::slotOf(game.app().form1, card);
+        const int slot = game.app().form1.slotOf(card);
         QTest::mouseClick(main.board(), Qt::LeftButton, {}, QPoint(slotLeft(slot) + 32, slotTop(slot) + 32));
         look();
     };
@@ -64,9 +62,7 @@ TEST(ScreenReaderLayer, showsNothingAPlayerWouldSee)
         RunningGame game;
         plain = playedWithTheMouse(game);
     }
-    ui::installAccessibility();
     RunningGame game;
-    ui::describeWindows(*game.platform);
     // The layer made as a screen reader makes it: the windows', the board's and its parts'.
     ui::MainForm& main = game.platform->mainForm();
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(main.board());

@@ -7,7 +7,6 @@
 #include "running_game.h"
 
 #include "game/commands.h"
-#include "ui/accessible/card_words.h"
 #include "ui/board_widget.h"
 #include "ui/main_form.h"
 
@@ -93,7 +92,7 @@ protected:
     int slotOf(int card) const
     {
         for (int slot = 0; slot < SlotCount; ++slot)
-            if (ui::cardAtSlot(model, slot) == card)
+            if (model.cardAt(slot) == card)
                 return slot;
         return -1;
     }
@@ -155,7 +154,7 @@ TEST_F(KeyboardPlay, spaceAndEnterActOnTheTopmostImageOfTheSlotAsAClickThere)
     EXPECT_EQ(model.Label2.text, "");
 
     game.platform->run([this] { form1::Button1Click(game.app()); });
-    const int card = ui::cardAtSlot(model, board.cursorSlot());
+    const int card = model.cardAt(board.cursorSlot());
     press(Qt::Key_Space);
     EXPECT_TRUE(model.face(card).visible);
     EXPECT_EQ(model.Label2.text, "Очки: 0");
@@ -202,7 +201,7 @@ TEST_F(KeyboardPlay, theFocusFrameShowsOnEveryLayerAndFieldColourWithTheKeyboard
     game.platform->run([this] { form1::Button1Click(game.app()); });
     tabToBoard();
     // The pair at slot 5 found once, so that its matched image holds its picture.
-    const int card = ui::cardAtSlot(model, 5);
+    const int card = model.cardAt(5);
     moveCursorTo(slotOf(twinOf(card)));
     press(Qt::Key_Space);
     moveCursorTo(5);
@@ -501,7 +500,7 @@ TEST_F(KeyboardPlay, escapeOnAMenuOfTheBarGivesTheKeysBackToTheBoard)
     expectBoardHasTheKeys();
     press(Qt::Key_Right);
     EXPECT_EQ(board.cursorSlot(), 1);
-    const int card = ui::cardAtSlot(model, 1);
+    const int card = model.cardAt(1);
     press(Qt::Key_Space);
     EXPECT_TRUE(model.face(card).visible);
 

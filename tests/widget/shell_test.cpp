@@ -6,6 +6,7 @@
 #include "running_game.h"
 
 #include "ui/board_widget.h"
+#include "ui/drawing.h"
 #include "ui/main_form.h"
 
 #include <QApplication>

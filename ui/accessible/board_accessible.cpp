@@ -2,44 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board for screen readers.
-#include "ui/accessible/board_accessible.h"
+#include "ui/accessible/board_accessible_p.h"
 
-#include "ui/accessible/board_news.h"
-#include "ui/accessible/card_words.h"
-#include "ui/accessible/drawn_part.h"
+#include "game/board_words.h"
+#include "ui/accessible/drawn_part_p.h"
 #include "ui/board_widget.h"
-#include "ui/drawing.h"
+#include "ui/status_lines.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
-namespace lumora::ui {
-
-namespace {
-
-const Label& statusLine(const MainWindow& model, int number)
-{
-    const std::array<const Label*, 6> lines{&model.Label1, &model.Label2, &model.Label3,
-                                            &model.Label4, &model.Label5, &model.Label6};
-    return *lines[static_cast<std::size_t>(number - 1)];
-}
-
-// The fonts the board draws Label1..Label6 in, for the size of their text.
-QFont statusLineFont(int number)
-{
-    switch (number) {
-    case 1:
-    case 2: return pixelFont(19, QFont::Black);
-    case 4: return pixelFont(29, QFont::Bold);
-    case 5: return pixelFont(27, QFont::Bold);
-    default: return pixelFont(15, QFont::Black);
-    }
-}
-
-} // namespace
+namespace lumora::ui::accessible {
 
 // A card or a status line of the board; it has no widget of its own.
 class BoardPart final : public DrawnPart {
@@ -54,7 +31,7 @@ public:
     bool isShownIn(const MainWindow& model) const
     {
         if (kind_ == Kind::Card)
-            return seenLayer(model, number_).has_value();
+            return model.seenLayer(number_).has_value();
         // A line cleared to a blank shows nothing.
         const Label& line = statusLine(model, number_);
         return line.visible && !QString::fromStdString(line.text).trimmed().isEmpty();
@@ -63,37 +40,32 @@ public:
     QRect onBoard(const MainWindow& model) const
     {
         if (kind_ == Kind::Card) {
-            const Image& image = model.image({seenLayer(model, number_).value_or(Layer::Back), number_});
+            const Image& image = model.image({model.seenLayer(number_).value_or(Layer::Back), number_});
             return {image.left, image.top, image.width, image.height};
         }
         const Label& line = statusLine(model, number_);
-        const QFontMetrics metrics(statusLineFont(number_));
+        const QFontMetrics metrics(statusLineStyle(number_).font);
         return {line.left, line.top, metrics.horizontalAdvance(QString::fromStdString(line.text)),
                 metrics.height()};
     }
 
     QString text(QAccessible::Text which) const override
     {
-        const MainWindow* model = board_.model();
-        if (!model)
-            return {};
+        const MainWindow& model = board_.model();
         switch (which) {
         case QAccessible::Name:
             if (kind_ == Kind::Card)
-                return cardName(*model, number_);
-            return QString::fromStdString(statusLine(*model, number_).text).trimmed();
+                return QString::fromStdString(cardName(model, number_));
+            return QString::fromStdString(statusLine(model, number_).text).trimmed();
         case QAccessible::Description:
-            return kind_ == Kind::Card ? cardPlace(*model, number_) : statusLineRole(number_);
+            return QString::fromStdString(kind_ == Kind::Card ? cardPlace(model, number_)
+                                                              : statusLineRole(number_));
         default:
             return {};
         }
     }
 
-    QRect rect() const override
-    {
-        const MainWindow* model = board_.model();
-        return model ? board_.onScreen(onBoard(*model)) : QRect();
-    }
+    QRect rect() const override { return board_.onScreen(onBoard(board_.model())); }
 
     // The lines are read where they stand; what they say as they change, the board's speech
     // says at once.
@@ -105,8 +77,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const MainWindow* model = board_.model();
-        state.invisible = !model || !isShownIn(*model);
+        state.invisible = !isShownIn(board_.model());
         state.readOnly = kind_ == Kind::StatusLine;
         state.focusable = kind_ == Kind::Card;
         state.focused = board_.hasFocusOn(this);
@@ -143,8 +114,8 @@ private:
 
 } // namespace
 
-BoardAccessible::BoardAccessible(BoardWidget* board, std::function<const MainWindow*()> findModel)
-    : QAccessibleWidget(board, QAccessible::Pane), board_(board), findModel_(std::move(findModel))
+BoardAccessible::BoardAccessible(BoardWidget* board)
+    : QAccessibleWidget(board, QAccessible::Pane), board_(board)
 {
     // Registered now, so that the cache never adopts a part behind this interface's back.
     const auto adopt = [this](BoardPart::Kind kind, int number) {
@@ -154,17 +125,11 @@ BoardAccessible::BoardAccessible(BoardWidget* board, std::function<const MainWin
     };
     for (int card = 1; card <= CardCount; ++card)
         cards_[static_cast<std::size_t>(card - 1)] = adopt(BoardPart::Kind::Card, card);
-    for (int number = 1; number <= 6; ++number)
+    for (int number = 1; number <= StatusLineCount; ++number)
         statusLines_[static_cast<std::size_t>(number - 1)] = adopt(BoardPart::Kind::StatusLine, number);
-    // What an event changed is said first, then the card in the frame, if it changed.
-    speech_ = std::make_unique<BoardSpeech>(*board, *this, findModel_);
-    focus_ = std::make_unique<FocusAnnouncer>(*board, [this] { return focusChild(); });
-    QObject::connect(board, &BoardWidget::synced, focus_.get(), [this] {
-        if (QAccessible::isActive())
-            announceChanges();
-    });
+    focus_ = std::make_unique<DrawnPartFocus>(*board, [this] { return focusChild(); });
     QObject::connect(board, &BoardWidget::cursorMoved, focus_.get(),
-                     [this] { focus_->announceIfChanged(); });
+                     [this] { focus_->tellIfChanged(); });
     menuWatch_ = std::make_unique<MenuWatch>([this](bool opened) {
         if (opened == menuOpened_)
             return;
@@ -181,26 +146,26 @@ BoardAccessible::~BoardAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
+const MainWindow& BoardAccessible::model() const { return board_->model(); }
+
 std::vector<BoardPart*> BoardAccessible::shownParts() const
 {
     std::vector<BoardPart*> shown;
-    const MainWindow* model = this->model();
-    if (!model)
-        return shown;
+    const MainWindow& model = this->model();
     const auto addLine = [&](int number) {
         BoardPart* line = statusLines_[static_cast<std::size_t>(number - 1)];
-        if (line->isShownIn(*model))
+        if (line->isShownIn(model))
             shown.push_back(line);
     };
     addLine(4);
     addLine(5);
     std::vector<BoardPart*> cards;
     for (BoardPart* card : cards_)
-        if (card->isShownIn(*model))
+        if (card->isShownIn(model))
             cards.push_back(card);
-    std::stable_sort(cards.begin(), cards.end(), [model](BoardPart* a, BoardPart* b) {
-        const QRect first = a->onBoard(*model);
-        const QRect second = b->onBoard(*model);
+    std::stable_sort(cards.begin(), cards.end(), [&model](BoardPart* a, BoardPart* b) {
+        const QRect first = a->onBoard(model);
+        const QRect second = b->onBoard(model);
         return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
     });
     shown.insert(shown.end(), cards.begin(), cards.end());
@@ -211,9 +176,8 @@ std::vector<BoardPart*> BoardAccessible::shownParts() const
 
 QString BoardAccessible::text(QAccessible::Text which) const
 {
-    const MainWindow* model = this->model();
-    if (which == QAccessible::Description && model)
-        return boardDescription(*model);
+    if (which == QAccessible::Description)
+        return QString::fromStdString(boardDescription(model()));
     // From a menu opened over the board until the next key on it, the board is not named: back
     // from the menu, the card in the frame is heard alone, not the board around it again.
     if (which == QAccessible::Name && menuOpened_)
@@ -241,11 +205,11 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
-    const MainWindow* model = this->model();
-    if (!model || !board_->hasFocus())
+    if (!board_->hasFocus())
         return nullptr;
-    BoardPart* card = cards_[static_cast<std::size_t>(cardAtSlot(*model, board_->cursorSlot()) - 1)];
-    return card->isShownIn(*model) ? card : nullptr;
+    const MainWindow& model = this->model();
+    BoardPart* card = cards_[static_cast<std::size_t>(model.cardAt(board_->cursorSlot()) - 1)];
+    return card->isShownIn(model) ? card : nullptr;
 }
 
 bool BoardAccessible::hasFocusOn(const BoardPart* card) const { return focusChild() == card; }
@@ -255,33 +219,33 @@ QRect BoardAccessible::onScreen(const QRect& onBoard) const
     return {widget()->mapToGlobal(onBoard.topLeft()), onBoard.size()};
 }
 
-void BoardAccessible::announceChanges()
+void BoardAccessible::tellChanges()
 {
     std::vector<std::pair<BoardPart*, QString>> now;
     for (BoardPart* part : shownParts())
         now.emplace_back(part, part->text(QAccessible::Name));
-    if (now == announced_)
+    if (now == told_)
         return;
 
     const auto sameParts = [](const auto& first, const auto& second) {
         return std::equal(first.begin(), first.end(), second.begin(), second.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; });
     };
-    if (!sameParts(now, announced_)) {
+    if (!sameParts(now, told_)) {
         QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
     }
     // Not heard on this platform, but a screen reader's cache of the old name is dropped.
     for (const auto& [part, name] : now) {
-        const auto before = std::find_if(announced_.begin(), announced_.end(),
+        const auto before = std::find_if(told_.begin(), told_.end(),
                                          [part = part](const auto& seen) { return seen.first == part; });
-        if (before != announced_.end() && before->second != name) {
+        if (before != told_.end() && before->second != name) {
             QAccessibleEvent changed(part, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
     }
-    announced_ = std::move(now);
-    focus_->announceIfChanged(); // the card under the cursor may have come or gone
+    told_ = std::move(now);
+    focus_->tellIfChanged(); // the card under the cursor may have come or gone
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Card-back chooser for screen readers.
-#include "ui/accessible/chooser_accessible.h"
+#include "ui/accessible/chooser_accessible_p.h"
 
 #include "dialogs/chooser.h"
-#include "ui/accessible/card_words.h"
-#include "ui/accessible/drawn_part.h"
+#include "dialogs/chooser_words.h"
+#include "ui/accessible/drawn_part_p.h"
 #include "ui/chooser_form.h"
 
 #include <algorithm>
 
-namespace lumora::ui {
+namespace lumora::ui::accessible {
 
 // Preview n of the chooser; it has no widget of its own.
 class BackPreviewPart final : public DrawnPart {
@@ -32,9 +32,9 @@ public:
     {
         switch (which) {
         case QAccessible::Name:
-            return QString::fromUtf8("Рубашка %1: ").arg(backNumber_) + backPictureName(backNumber_);
+            return QString::fromStdString(backPreviewName(backNumber_));
         case QAccessible::Description:
-            return placeText((backNumber_ - 1) / 3 + 1, (backNumber_ - 1) % 3 + 1);
+            return QString::fromStdString(backPreviewPlace(backNumber_));
         default:
             return {};
         }
@@ -72,9 +72,9 @@ ChooserAccessible::ChooserAccessible(ChooserForm* chooser)
         // The cache owns the parts from now on, and deletes them with this interface.
         previewIds_[index] = QAccessible::registerAccessibleInterface(previews_[index]);
     }
-    focus_ = std::make_unique<FocusAnnouncer>(*chooser, [this] { return focusChild(); });
+    focus_ = std::make_unique<DrawnPartFocus>(*chooser, [this] { return focusChild(); });
     QObject::connect(chooser, &ChooserForm::cursorMoved, focus_.get(),
-                     [this] { focus_->announceIfChanged(); });
+                     [this] { focus_->tellIfChanged(); });
 }
 
 ChooserAccessible::~ChooserAccessible()
@@ -116,4 +116,4 @@ QAccessibleInterface* ChooserAccessible::focusChild() const
     return part->isShown() ? part : nullptr;
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

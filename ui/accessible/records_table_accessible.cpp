@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Records window's table, row by row, for screen readers.
-#include "ui/accessible/records_table_accessible.h"
+#include "ui/accessible/records_table_accessible_p.h"
 
-#include "ui/accessible/drawn_part.h"
+#include "records/records_window.h"
+#include "ui/accessible/drawn_part_p.h"
 
 #include <QLabel>
 
-namespace lumora::ui {
+namespace lumora::ui::accessible {
 
 // Rank r of the table: its name label Label<12 + r> and score label Label<2 + r>.
 class RecordRow final : public DrawnPart {
@@ -23,11 +24,8 @@ public:
         if (which != QAccessible::Name)
             return {};
         // A name kept with a line break in it is read on one line.
-        const QString name = shown(12 + rank_).simplified();
-        return QString::fromUtf8("%1 место: %2, %3")
-            .arg(rank_)
-            .arg(name.isEmpty() ? QString::fromUtf8("без имени") : name)
-            .arg(shown(2 + rank_).simplified());
+        return QString::fromStdString(recordRowWords(rank_, shown(12 + rank_).simplified().toStdString(),
+                                                     shown(2 + rank_).simplified().toStdString()));
     }
 
     QRect rect() const override
@@ -94,4 +92,4 @@ QAccessibleInterface* RecordsTableAccessible::childAt(int x, int y) const
     return shownPartAt(rows_, x, y);
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

@@ -2,18 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Lines said as notifications.
-#include "ui/accessible/announcer.h"
+#include "ui/accessible/notification_lines_p.h"
 
-#include "ui/accessible/drawn_part.h"
+#include "ui/accessible/drawn_part_p.h"
 
-namespace lumora::ui {
+#include <QAccessible>
+#include <QWidget>
+
+namespace lumora::ui::accessible {
 
 namespace {
 
 // A line said once: it is no child of its owner, so reading the window never meets it again.
-class SaidLine final : public DrawnPart {
+class NotificationLine final : public DrawnPart {
 public:
-    SaidLine(QAccessibleInterface& owner, QString text) : DrawnPart(owner), text_(std::move(text)) {}
+    NotificationLine(QAccessibleInterface& owner, QString text)
+        : DrawnPart(owner), text_(std::move(text))
+    {
+    }
 
     QString text(QAccessible::Text which) const override
     {
@@ -37,16 +43,28 @@ constexpr std::size_t LinesKept = 8;
 
 } // namespace
 
-Announcer::~Announcer()
+NotificationLines& NotificationLines::of(QWidget& speaker)
+{
+    // A child of the widget: it is deleted with it, after the widget's own interface.
+    auto* lines = speaker.findChild<NotificationLines*>(QString(), Qt::FindDirectChildrenOnly);
+    return lines ? *lines : *new NotificationLines(speaker);
+}
+
+NotificationLines::NotificationLines(QWidget& speaker) : QObject(&speaker), speaker_(speaker) {}
+
+NotificationLines::~NotificationLines()
 {
     for (QAccessibleInterface* said : lines_)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(said));
 }
 
-void Announcer::announce(const QString& line)
+void NotificationLines::say(const QString& line)
 {
-    // Registered at once: the cache owns it then, and this announcer deletes it when it goes.
-    lines_.push_back(new SaidLine(owner_, line));
+    QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(&speaker_);
+    if (!owner)
+        return;
+    // Registered at once: the cache owns it then, and these lines delete it when they go.
+    lines_.push_back(new NotificationLine(*owner, line));
     QAccessible::registerAccessibleInterface(lines_.back());
     QAccessibleEvent shown(lines_.back(), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
@@ -56,4 +74,4 @@ void Announcer::announce(const QString& line)
     }
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

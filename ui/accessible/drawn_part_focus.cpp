@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Focus events for the drawn parts of a widget.
-#include "ui/accessible/focus_announcer.h"
+#include "ui/accessible/drawn_part_focus_p.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
-namespace lumora::ui {
+namespace lumora::ui::accessible {
 
-FocusAnnouncer::FocusAnnouncer(QWidget& widget, std::function<QAccessibleInterface*()> focusedPart)
+DrawnPartFocus::DrawnPartFocus(QWidget& widget, std::function<QAccessibleInterface*()> focusedPart)
     : widget_(widget), focusedPart_(std::move(focusedPart))
 {
     widget.installEventFilter(this);
@@ -19,45 +19,45 @@ FocusAnnouncer::FocusAnnouncer(QWidget& widget, std::function<QAccessibleInterfa
     afterFocusIn_.setInterval(0);
     connect(&afterFocusIn_, &QTimer::timeout, this, [this] {
         if (QAccessibleInterface* part = focusedPart_(); part && hasKeys())
-            announce(part);
+            tell(part);
     });
 }
 
-bool FocusAnnouncer::hasKeys() const
+bool DrawnPartFocus::hasKeys() const
 {
     // While a menu is open the keys are the menu's, though the widget keeps the focus.
     return widget_.hasFocus() && !QApplication::activePopupWidget();
 }
 
-void FocusAnnouncer::announceIfChanged()
+void DrawnPartFocus::tellIfChanged()
 {
     if (!hasKeys())
         return;
     QAccessibleInterface* part = focusedPart_();
-    if (part == announced_)
+    if (part == told_)
         return;
     // A part that goes (the cards at the end of a deal) leaves the screen reader where it was:
     // what the end brought has been said, and the widget said again would only repeat it.
-    announced_ = part;
+    told_ = part;
     if (part)
-        announce(part);
+        tell(part);
 }
 
-void FocusAnnouncer::announce(QAccessibleInterface* part)
+void DrawnPartFocus::tell(QAccessibleInterface* part)
 {
-    announced_ = part;
+    told_ = part;
     QAccessibleEvent focus(part, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-bool FocusAnnouncer::eventFilter(QObject*, QEvent* event)
+bool DrawnPartFocus::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         // The platform's focus event for the widget comes after this one is handled.
-        announced_ = nullptr;
+        told_ = nullptr;
         afterFocusIn_.start();
     }
     return false;
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

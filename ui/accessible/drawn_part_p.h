@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A part of a window that the window draws itself (a card, a card back's preview), for screen
-// readers: it has no widget and no children of its own; and the window's children among the
-// parts it shows now.
+// Private to the screen-reader layer. A part of a window that the window draws itself (a card,
+// a card back's preview), for screen readers: it has no widget and no children of its own; and
+// the window's children among the parts it shows now.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace lumora::ui {
+namespace lumora::ui::accessible {
 
 class DrawnPart : public QAccessibleInterface {
 public:
@@ -65,4 +65,4 @@ QAccessibleInterface* shownPartAt(const std::vector<Part*>& shown, int x, int y)
     return nullptr;
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

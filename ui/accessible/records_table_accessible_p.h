@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Records window's table for screen readers: ten rows, each read as one line ("1 место:
+// Private to the screen-reader layer. The Records window's table for screen readers: ten rows, each read as one line ("1 место:
 // Алексей, 5400") from the two labels that show it, in place of twenty words read apart.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace lumora::ui {
+namespace lumora::ui::accessible {
 
 class RecordRow;
 
@@ -31,4 +31,4 @@ private:
     std::vector<QAccessible::Id> rowIds_;
 };
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Card-back chooser for screen readers: the window with one child per card back it shows,
+// Private to the screen-reader layer. The Card-back chooser for screen readers: the window with one child per card back it shows,
 // named by its pattern ("Рубашка 1: решётка"); the back under the keyboard cursor has the focus.
 #pragma once
 
 #include "dialogs/chooser.h"
-#include "ui/accessible/focus_announcer.h"
+#include "ui/accessible/drawn_part_focus_p.h"
 
 #include <QAccessibleWidget>
 
@@ -15,8 +15,11 @@
 #include <vector>
 
 namespace lumora::ui {
-
 class ChooserForm;
+}
+
+namespace lumora::ui::accessible {
+
 class BackPreviewPart;
 
 class ChooserAccessible final : public QAccessibleWidget {
@@ -38,7 +41,7 @@ private:
     ChooserForm* chooser_;
     std::array<BackPreviewPart*, BackCount> previews_{};
     std::array<QAccessible::Id, BackCount> previewIds_{};
-    std::unique_ptr<FocusAnnouncer> focus_;
+    std::unique_ptr<DrawnPartFocus> focus_;
 };
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Focus events held back while a menu is open.
-#include "ui/accessible/menu_focus.h"
+#include "ui/accessible/menu_focus_filter_p.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QWidget>
 
-namespace lumora::ui {
+namespace lumora::ui::accessible {
 
 namespace {
 
@@ -32,9 +32,9 @@ void passMenuFocusOnly(QAccessibleEvent* event)
 
 } // namespace
 
-void keepMenusHeard()
+void holdBackFocusEventsUnderMenus()
 {
     QAccessible::installUpdateHandler(passMenuFocusOnly);
 }
 
-} // namespace lumora::ui
+} // namespace lumora::ui::accessible

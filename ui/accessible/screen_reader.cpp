@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Lumora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The screen-reader layer's entry: the presentations of the windows' drawn parts, the lines
+// delivered.
+#include "ui/accessible/screen_reader.h"
+
+#include "ui/accessible/board_accessible_p.h"
+#include "ui/accessible/chooser_accessible_p.h"
+#include "ui/accessible/menu_focus_filter_p.h"
+#include "ui/accessible/notification_lines_p.h"
+#include "ui/accessible/records_table_accessible_p.h"
+#include "ui/board_widget.h"
+#include "ui/chooser_form.h"
+#include "ui/form_widget.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+
+namespace lumora::ui::accessible {
+
+namespace {
+
+QAccessibleInterface* presentation(const QString&, QObject* object)
+{
+    // The chooser draws its previews itself; its interface names them.
+    if (auto* chooser = qobject_cast<ChooserForm*>(object))
+        return new ChooserAccessible(chooser);
+    // The program's windows are plain widgets, which Qt would present as mere panes. The
+    // secondary windows are dialogs: a screen reader reads a dialog's lines when it opens.
+    if (auto* window = qobject_cast<FormWidget*>(object))
+        return new QAccessibleWidget(window, window->id() == FormId::Form1 ? QAccessible::Window
+                                                                           : QAccessible::Dialog);
+    if (auto* table = qobject_cast<QGroupBox*>(object);
+        table && table->objectName() == QStringLiteral("GroupBox1"))
+        return new RecordsTableAccessible(table);
+    if (auto* board = qobject_cast<BoardWidget*>(object))
+        return new BoardAccessible(board);
+    return nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(presentation);
+        holdBackFocusEventsUnderMenus();
+        return true;
+    }();
+    (void)installed;
+}
+
+void announce(QWidget& speaker, const std::string& line)
+{
+    if (!line.empty() && QAccessible::isActive())
+        NotificationLines::of(speaker).say(QString::fromStdString(line));
+}
+
+void tellChanges(QWidget& widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (auto* board = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&widget)))
+        board->tellChanges();
+}
+
+} // namespace lumora::ui::accessible

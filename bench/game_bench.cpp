@@ -6,9 +6,9 @@
 #include "app/lumora.h"
 #include "game/commands.h"
 #include "game/deal.h"
-#include "ui/board_widget.h"
-#include "ui/main_form.h"
+#include "ui/board/board_widget.h"
 #include "ui/qt_platform.h"
+#include "ui/windows/main_form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,14 +4,14 @@
 // The desktop for the logic, in Qt.
 #include "ui/qt_platform.h"
 
-#include "desktop/modal_windows.h"
 #include "desktop/focus_changes.h"
+#include "desktop/modal_windows.h"
 #include "desktop/window_front.h"
 #include "ui/accessible/screen_reader.h"
-#include "ui/board_widget.h"
-#include "ui/colour_dialog.h"
-#include "ui/forms.h"
-#include "ui/main_form.h"
+#include "ui/board/board_widget.h"
+#include "ui/windows/colour_dialog.h"
+#include "ui/windows/main_form.h"
+#include "ui/windows/secondary_forms.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -68,11 +68,11 @@ FormWidget& QtPlatform::form(FormId id)
     if (!window) {
         switch (id) {
         case FormId::Form1: window = std::make_unique<MainForm>(*this); break;
-        case FormId::Form2: window = makeAboutForm(*this); break;
-        case FormId::Form3: window = makeRecordsForm(*this); break;
-        case FormId::Form4: window = makeHelpForm(*this); break;
-        case FormId::Form5: window = makeNewRecordForm(*this); break;
-        case FormId::Form6: window = makeChooserForm(*this); break;
+        case FormId::Form2: window = makeAboutForm(*this, &mainForm()); break;
+        case FormId::Form3: window = makeRecordsForm(*this, &mainForm()); break;
+        case FormId::Form4: window = makeHelpForm(*this, &mainForm()); break;
+        case FormId::Form5: window = makeNewRecordForm(*this, &mainForm()); break;
+        case FormId::Form6: window = makeChooserForm(*this, &mainForm()); break;
         }
     }
     return *window;

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The desktop for the logic: the six windows in Qt, the error box, the colour dialog, the mail
-// link and the clock. After every event it repaints the windows and syncs the flip-back timer.
+// link and the clock. After every event it repaints the windows, syncs the flip-back timer and
+// tells screen readers what changed.
 #pragma once
 
 #include "app/lumora.h"
+#include "ui/windows/event_runner.h"
 
 #include <QObject>
 #include <QTimer>
@@ -23,7 +25,7 @@ namespace lumora::ui {
 class FormWidget;
 class MainForm;
 
-class QtPlatform final : public QObject, public Platform {
+class QtPlatform final : public QObject, public Platform, public EventRunner {
     Q_OBJECT
 public:
     QtPlatform();
@@ -32,29 +34,23 @@ public:
     // Creates the six windows, runs start-up and shows the main window.
     void start();
 
-    Lumora& app() { return *app_; }
+    Lumora& app() override { return *app_; }
     // A secondary window's widgets are made when it is first needed.
     FormWidget& form(FormId form);
     MainForm& mainForm();
     // The main window once start-up has shown it; nothing before.
     QWidget* shownMainWindow();
 
-    // Runs one event handler through the dispatcher, then brings the screen up to date.
-    void run(const std::function<void()>& handler);
-    // Runs a command of the board given in the main window (a button, a menu command, a card
-    // clicked or turned by a key), as runMainWindowInput runs a handler; what it changed is told
-    // to screen readers.
-    void play(const BoardCommand& command);
-    // Runs a handler of the main window's input (a menu command, a button, a card clicked or
-    // turned by a key, the pointer moving over the board), unless a modal window or box stands
-    // open: the main window takes no input then, however it was queued. Qt hands keys that
-    // waited behind a menu command to that menu after it has closed, which would otherwise run
-    // the command again inside its own box.
-    void runMainWindowInput(const std::function<void()>& handler);
+    void run(const std::function<void()>& handler) override;
+    // The main window takes no input while a modal window or box stands open, however it was
+    // queued: Qt hands keys that waited behind a menu command to that menu after it has closed,
+    // which would otherwise run the command again inside its own box.
+    void runMainWindowInput(const std::function<void()>& handler) override;
+    void play(const BoardCommand& command) override;
     // Brings the screen up to date with the model (pictures decoded, windows repainted, the
     // buttons' and the timer's state applied, screen readers told), then reports the pictures
     // whose decoding failed.
-    void refresh();
+    void refresh() override;
 
     void showModal(FormId form) override;
     void showModeless(FormId form) override;

@@ -8,8 +8,8 @@
 #include "dialogs/chooser.h"
 #include "game/board_words.h"
 #include "game/commands.h"
-#include "ui/board_widget.h"
-#include "ui/main_form.h"
+#include "ui/board/board_widget.h"
+#include "ui/windows/main_form.h"
 
 #include <QAccessible>
 #include <QApplication>

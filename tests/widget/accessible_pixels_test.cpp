@@ -7,8 +7,8 @@
 #include "running_game.h"
 
 #include "game/commands.h"
-#include "ui/board_widget.h"
-#include "ui/main_form.h"
+#include "ui/board/board_widget.h"
+#include "ui/windows/main_form.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,7 +6,7 @@
 // buttons speak Russian with Qt's translation loaded.
 #include "running_game.h"
 
-#include "ui/colour_dialog.h"
+#include "ui/windows/colour_dialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -9,8 +9,8 @@
 #include "dialogs/about.h"
 #include "dialogs/chooser.h"
 #include "game/commands.h"
-#include "ui/board_widget.h"
-#include "ui/main_form.h"
+#include "ui/board/board_widget.h"
+#include "ui/windows/main_form.h"
 
 #include <QApplication>
 #include <QClipboard>

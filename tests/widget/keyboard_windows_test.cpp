@@ -9,7 +9,7 @@
 #include "app/menu.h"
 #include "dialogs/chooser.h"
 #include "records/record_check.h"
-#include "ui/chooser_form.h"
+#include "ui/windows/chooser_form.h"
 
 #include <QApplication>
 #include <QImage>

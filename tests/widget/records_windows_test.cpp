@@ -5,7 +5,7 @@
 // and a new record entered (OK or Enter), shown in the Records window, then back to the caller.
 #include "running_game.h"
 
-#include "ui/form_widget.h"
+#include "ui/windows/form_widget.h"
 
 #include "app/menu.h"
 #include "records/cp1251.h"

@@ -4,7 +4,7 @@
 // The real program for widget tests.
 #include "running_game.h"
 
-#include "ui/main_form.h"
+#include "ui/windows/main_form.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "support/play_folder.h"
-#include "ui/form_widget.h"
 #include "ui/qt_platform.h"
+#include "ui/windows/form_widget.h"
 
 #include <QList>
 #include <QMessageBox>

@@ -5,9 +5,9 @@
 // and its wiring.
 #include "running_game.h"
 
-#include "ui/board_widget.h"
-#include "ui/drawing.h"
-#include "ui/main_form.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/drawing.h"
+#include "ui/windows/main_form.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -6,8 +6,8 @@
 
 #include "game/board_words.h"
 #include "ui/accessible/drawn_part_p.h"
-#include "ui/board_widget.h"
-#include "ui/status_lines.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/status_lines.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>

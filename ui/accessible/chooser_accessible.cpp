@@ -7,7 +7,7 @@
 #include "dialogs/chooser.h"
 #include "dialogs/chooser_words.h"
 #include "ui/accessible/drawn_part_p.h"
-#include "ui/chooser_form.h"
+#include "ui/windows/chooser_form.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "ui/accessible/menu_focus_filter_p.h"
 #include "ui/accessible/notification_lines_p.h"
 #include "ui/accessible/records_table_accessible_p.h"
-#include "ui/board_widget.h"
-#include "ui/chooser_form.h"
-#include "ui/form_widget.h"
+#include "ui/board/board_widget.h"
+#include "ui/windows/chooser_form.h"
+#include "ui/windows/form_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Records window: two headings and the top-ten table as twenty labels in GroupBox1.
-#include "ui/forms.h"
+#include "ui/windows/secondary_forms.h"
 
 #include "app/lumora.h"
 #include "board/colours.h"
-#include "ui/drawing.h"
-#include "ui/qt_platform.h"
+#include "ui/board/drawing.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -72,7 +71,7 @@ QLabel* makeFieldLabel(QWidget* parent, const Label& model, int number)
 
 class RecordsForm final : public FormWidget {
 public:
-    explicit RecordsForm(QtPlatform& platform) : FormWidget(platform, frame)
+    RecordsForm(EventRunner& runner, QWidget* owner) : FormWidget(runner, owner, frame)
     {
         makeHeading(this, "Имя", 16)->setObjectName(QStringLiteral("nameHeading"));
         makeHeading(this, "Рекорд", 192)->setObjectName(QStringLiteral("scoreHeading"));
@@ -81,7 +80,7 @@ public:
         group->setGeometry(8, 24, 297, 257);
         describe(*group, "Таблица рекордов", "Десять лучших результатов: имя и очки");
         paintSkyBlue(group);
-        const RecordsWindow& table = platform.app().form3;
+        const RecordsWindow& table = runner.app().form3;
         // Rank r: name label Label<12 + r>, score label Label<2 + r>.
         for (int rank = 1; rank <= RecordCount; ++rank) {
             const auto index = static_cast<std::size_t>(rank - 1);
@@ -92,7 +91,7 @@ public:
 
     void syncFromModel() override
     {
-        const RecordsWindow& table = platform_.app().form3;
+        const RecordsWindow& table = runner_.app().form3;
         for (int rank = 1; rank <= RecordCount; ++rank) {
             const auto index = static_cast<std::size_t>(rank - 1);
             show(names_[index], table.name(rank).shown);
@@ -119,9 +118,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FormWidget> makeRecordsForm(QtPlatform& platform)
+std::unique_ptr<FormWidget> makeRecordsForm(EventRunner& runner, QWidget* owner)
 {
-    return std::make_unique<RecordsForm>(platform);
+    return std::make_unique<RecordsForm>(runner, owner);
 }
 
 } // namespace lumora::ui

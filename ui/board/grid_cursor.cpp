@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Moving a keyboard cursor on a grid.
-#include "ui/grid_cursor.h"
+#include "ui/board/grid_cursor.h"
 
 #include <QKeyEvent>
 

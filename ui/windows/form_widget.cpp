@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A window of the program: fixed client size and place, caption, frame and colour.
-#include "ui/form_widget.h"
+#include "ui/windows/form_widget.h"
 
 #include "desktop/untitled_window.h"
 #include "desktop/window_front.h"
-#include "ui/drawing.h"
-#include "ui/main_form.h"
-#include "ui/qt_platform.h"
+#include "ui/board/drawing.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -24,13 +22,6 @@ void describe(QWidget& widget, const char* name, const char* description)
 
 namespace {
 
-// Every secondary window belongs to the main window: the desktop keeps it above the main window,
-// minimises them together and, where it places windows itself, opens it over the main window.
-QWidget* ownerOf(QtPlatform& platform, const FormFrame& frame)
-{
-    return frame.kind == FormFrame::Main ? nullptr : &platform.mainForm();
-}
-
 // The states a window of fixed size does not take.
 constexpr Qt::WindowStates stretched = Qt::WindowFullScreen | Qt::WindowMaximized;
 // A desktop that stretches a window again within this time insists.
@@ -38,8 +29,8 @@ constexpr qint64 insistingMs = 1000;
 
 } // namespace
 
-FormWidget::FormWidget(QtPlatform& platform, const FormFrame& frame)
-    : QWidget(ownerOf(platform, frame)), platform_(platform), frame_(frame)
+FormWidget::FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& frame)
+    : QWidget(owner), runner_(runner), frame_(frame)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     switch (frame.kind) {
@@ -86,14 +77,14 @@ void FormWidget::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous() || desktop::isShownAnew(*this))
         return; // the desktop mapping it again, not the program showing it
-    platform_.app().formShown(frame_.id);
-    platform_.refresh();
+    runner_.app().formShown(frame_.id);
+    runner_.refresh();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
-    platform_.app().formClosing(frame_.id);
-    platform_.refresh();
+    runner_.app().formClosing(frame_.id);
+    runner_.refresh();
     event->accept();
 }
 

@@ -5,8 +5,8 @@
 // a preview and Enter or Space chooses it.
 #pragma once
 
-#include "ui/form_widget.h"
-#include "ui/grid_cursor.h"
+#include "ui/board/grid_cursor.h"
+#include "ui/windows/form_widget.h"
 
 namespace lumora {
 struct ChooserWindow;
@@ -17,7 +17,7 @@ namespace lumora::ui {
 class ChooserForm final : public FormWidget {
     Q_OBJECT
 public:
-    explicit ChooserForm(QtPlatform& platform);
+    ChooserForm(EventRunner& runner, QWidget* owner);
 
     const ChooserWindow& model() const;
     // The back (1..6) the keyboard cursor marks; it stays where it was between showings.

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The New-record window: the prompt, the name box Edit1 and the default button OK.
-#include "ui/forms.h"
+#include "ui/windows/secondary_forms.h"
 
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "records/new_record.h"
-#include "ui/drawing.h"
-#include "ui/qt_platform.h"
+#include "ui/board/drawing.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -65,7 +64,7 @@ public:
 
 class NewRecordForm final : public FormWidget {
 public:
-    explicit NewRecordForm(QtPlatform& platform) : FormWidget(platform, frame)
+    NewRecordForm(EventRunner& runner, QWidget* owner) : FormWidget(runner, owner, frame)
     {
         auto* prompt = new QLabel(QString::fromUtf8("Новый рекорд! Введите Ваше имя:"), this);
         prompt->setObjectName(QStringLiteral("Label1"));
@@ -81,9 +80,9 @@ public:
         edit_->setFont(pixelFont(13, QFont::Bold));
         edit_->setMaxLength(std::numeric_limits<int>::max()); // a name of any length
         edit_->setValidator(new OneLine(edit_));
-        edit_->setText(QString::fromStdString(platform.app().form5.Edit1));
-        connect(edit_, &QLineEdit::textChanged, this, [&platform](const QString& text) {
-            platform.app().form5.Edit1 = text.toStdString();
+        edit_->setText(QString::fromStdString(runner.app().form5.Edit1));
+        connect(edit_, &QLineEdit::textChanged, this, [&runner](const QString& text) {
+            runner.app().form5.Edit1 = text.toStdString();
         });
 
         ok_ = new QPushButton(QString::fromUtf8("ОК"), this);
@@ -92,14 +91,14 @@ public:
         ok_->setFont(pixelFont(13));
         ok_->setDefault(true);
         connect(ok_, &QPushButton::clicked, this,
-                [&platform] { platform.run([&platform] { form5::Button1Click(platform.app()); }); });
+                [&runner] { runner.run([&runner] { form5::Button1Click(runner.app()); }); });
 
         setTabOrder(edit_, ok_);
     }
 
     void syncFromModel() override
     {
-        const QString name = QString::fromStdString(platform_.app().form5.Edit1);
+        const QString name = QString::fromStdString(runner_.app().form5.Edit1);
         if (edit_->text() != name)
             edit_->setText(name);
     }
@@ -108,7 +107,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         // Read by a screen reader when the window opens, before the name box.
-        setAccessibleDescription(QString::fromStdString(newRecordWords(platform_.app().form1)));
+        setAccessibleDescription(QString::fromStdString(newRecordWords(runner_.app().form1)));
         FormWidget::showEvent(event);
         // The box takes the focus first, its whole text selected.
         edit_->setFocus(Qt::TabFocusReason);
@@ -132,9 +131,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FormWidget> makeNewRecordForm(QtPlatform& platform)
+std::unique_ptr<FormWidget> makeNewRecordForm(EventRunner& runner, QWidget* owner)
 {
-    return std::make_unique<NewRecordForm>(platform);
+    return std::make_unique<NewRecordForm>(runner, owner);
 }
 
 } // namespace lumora::ui

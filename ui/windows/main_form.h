@@ -4,7 +4,7 @@
 // The main window in Qt: the menu, the board drawn from the model, the two buttons.
 #pragma once
 
-#include "ui/form_widget.h"
+#include "ui/windows/form_widget.h"
 
 #include <QPushButton>
 
@@ -17,7 +17,7 @@ class BoardWidget;
 class MainForm final : public FormWidget {
     Q_OBJECT
 public:
-    explicit MainForm(QtPlatform& platform);
+    explicit MainForm(EventRunner& runner);
 
     void syncFromModel() override;
     void preparePictures(std::vector<std::string>& failures) override;

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The field-colour dialog in Qt.
-#include "ui/colour_dialog.h"
+#include "ui/windows/colour_dialog.h"
 
-#include "ui/drawing.h"
+#include "ui/board/drawing.h"
 
 #include <QColorDialog>
 #include <QSettings>

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window in Qt: the menu, the board drawn from the model, the two buttons.
-#include "ui/main_form.h"
+#include "ui/windows/main_form.h"
 
 #include "app/lumora.h"
 #include "app/menu.h"
 #include "dialogs/field_colour.h"
 #include "game/board_command.h"
-#include "ui/board_widget.h"
-#include "ui/drawing.h"
-#include "ui/main_window_keys.h"
-#include "ui/menu_bar.h"
-#include "ui/qt_platform.h"
+#include "records/record_check.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/drawing.h"
+#include "ui/keys/main_window_keys.h"
+#include "ui/windows/menu_bar.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -51,7 +51,7 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top, Colour te
 
 } // namespace
 
-MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
+MainForm::MainForm(EventRunner& runner) : FormWidget(runner, nullptr, mainFrame)
 {
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
@@ -59,7 +59,7 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     // beneath the buttons.
     button2_ = makeButton(client, "Продолжить", 56, colours::red);
     button1_ = makeButton(client, "Новая игра", 16, colours::windowText);
-    board_ = new BoardWidget(platform, client);
+    board_ = new BoardWidget(runner.app().form1, client);
     board_->lower();
     describe(*board_, "Игровое поле"); // its description follows what it shows
     describe(*button1_, "Новая игра", "Начать новую игру");
@@ -83,15 +83,22 @@ MainForm::MainForm(QtPlatform& platform) : FormWidget(platform, mainFrame)
     // The client area keeps its size; the window grows by the menu bar's height.
     setFixedSize(ClientWidth, ClientHeight + menu_->sizeHint().height());
 
-    new MainWindowKeys(platform, *this);
+    // A lost game's record is offered at the first key, as at the first movement over the board.
+    const auto pointerMoved = [&runner] {
+        runner.runMainWindowInput([&runner] { form1::FormMouseMove(runner.app()); });
+    };
+    new MainWindowKeys(*this, *menu_, {client, board_, button1_, button2_}, pointerMoved);
 
+    connect(board_, &BoardWidget::pointerMoved, this, pointerMoved);
+    connect(board_, &BoardWidget::clicked, this,
+            [&runner](int card) { runner.play({BoardCommand::Kind::CardClick, card}); });
     connect(button1_, &QPushButton::clicked, this,
-            [&platform] { platform.play({BoardCommand::Kind::NewGame}); });
-    connect(button2_, &QPushButton::clicked, this, [this, &platform] {
-        platform.play({BoardCommand::Kind::Continue});
+            [&runner] { runner.play({BoardCommand::Kind::NewGame}); });
+    connect(button2_, &QPushButton::clicked, this, [this, &runner] {
+        runner.play({BoardCommand::Kind::Continue});
         // The new deal is where the player goes on: the keys go to the board, not to the next
         // button that Continue, disabled now, would hand them to.
-        if (!platform.app().form1.Button2.enabled)
+        if (!runner.app().form1.Button2.enabled)
             board_->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -102,12 +109,12 @@ void MainForm::buildMenu()
     const auto addItem = [this](QMenu* menu, const char* caption, Handler handler) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
         connect(action, &QAction::triggered, this, [this, handler] {
-            platform_.runMainWindowInput([this, handler] { handler(platform_.app()); });
+            runner_.runMainWindowInput([this, handler] { handler(runner_.app()); });
         });
     };
     const auto addBoardCommand = [this](QMenu* menu, const char* caption, BoardCommand::Kind kind) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
-        connect(action, &QAction::triggered, this, [this, kind] { platform_.play({kind}); });
+        connect(action, &QAction::triggered, this, [this, kind] { runner_.play({kind}); });
     };
     // Each menu is named after its title, so that a screen reader says which menu an item is in.
     const auto addMenu = [](auto* parent, const char* title) {
@@ -134,7 +141,7 @@ void MainForm::buildMenu()
 
 void MainForm::syncFromModel()
 {
-    const MainWindow& model = platform_.app().form1;
+    const MainWindow& model = runner_.app().form1;
     button1_->setEnabled(model.Button1.enabled);
     button2_->setEnabled(model.Button2.enabled);
     if (palette().color(QPalette::Window) != toQColor(model.color))
@@ -144,7 +151,7 @@ void MainForm::syncFromModel()
 
 void MainForm::preparePictures(std::vector<std::string>& failures)
 {
-    MainWindow& model = platform_.app().form1;
+    MainWindow& model = runner_.app().form1;
     for (auto* layer : {&model.faces, &model.backs, &model.matchedImages}) {
         for (Image& image : *layer) {
             if (!image.visible || !image.picture)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Watching which device the player used last.
-#include "ui/keyboard_use.h"
+#include "ui/keys/keyboard_use.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About window: title, credit line, contact line with the mail link.
-#include "ui/forms.h"
+#include "ui/windows/secondary_forms.h"
 
 #include "board/colours.h"
 #include "dialogs/about.h"
-#include "ui/drawing.h"
-#include "ui/keyboard_use.h"
-#include "ui/qt_platform.h"
+#include "ui/board/drawing.h"
+#include "ui/keys/keyboard_use.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,15 +97,15 @@ void place(QLabel* label, const Label& model, const char* name, const QFont& fon
 
 class AboutForm final : public FormWidget {
 public:
-    explicit AboutForm(QtPlatform& platform) : FormWidget(platform, frame)
+    AboutForm(EventRunner& runner, QWidget* owner) : FormWidget(runner, owner, frame)
     {
         const auto text = [](const Label& label) { return QString::fromStdString(label.text); };
         place(new QLabel(text(model_.Label4), this), model_.Label4, "Label4",
               pixelFont(24, QFont::Bold, true), colours::red);
         place(new QLabel(text(model_.Label1), this), model_.Label1, "Label1",
               pixelFont(16, QFont::Bold), colours::windowText);
-        auto* contact = new ClickableLabel(text(model_.Label3), this, [&platform] {
-            platform.run([&platform] { form2::Label3Click(platform.app()); });
+        auto* contact = new ClickableLabel(text(model_.Label3), this, [&runner] {
+            runner.run([&runner] { form2::Label3Click(runner.app()); });
         });
         place(contact, model_.Label3, "Label3", pixelFont(16, QFont::Bold), colours::windowText);
         contact->setCursor(Qt::PointingHandCursor);
@@ -123,9 +122,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<FormWidget> makeAboutForm(QtPlatform& platform)
+std::unique_ptr<FormWidget> makeAboutForm(EventRunner& runner, QWidget* owner)
 {
-    return std::make_unique<AboutForm>(platform);
+    return std::make_unique<AboutForm>(runner, owner);
 }
 
 } // namespace lumora::ui

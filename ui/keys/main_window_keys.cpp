@@ -2,12 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Keys pressed in the main window.
-#include "ui/main_window_keys.h"
-
-#include "records/record_check.h"
-#include "ui/board_widget.h"
-#include "ui/main_form.h"
-#include "ui/qt_platform.h"
+#include "ui/keys/main_window_keys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,16 +26,16 @@ void openMenu(QMenuBar& bar, QAction& title)
 
 } // namespace
 
-MainWindowKeys::MainWindowKeys(QtPlatform& platform, MainForm& window)
-    : QObject(&window), platform_(platform), window_(window)
+MainWindowKeys::MainWindowKeys(QWidget& window, QMenuBar& bar,
+                               std::initializer_list<QWidget*> widgets,
+                               std::function<void()> beforeEachKey)
+    : QObject(&window), window_(window), bar_(bar), beforeEachKey_(std::move(beforeEachKey))
 {
-    for (QWidget* widget : {static_cast<QWidget*>(&window), window.board()->parentWidget(),
-                            static_cast<QWidget*>(window.board()),
-                            static_cast<QWidget*>(window.button1()),
-                            static_cast<QWidget*>(window.button2())})
+    window.installEventFilter(this);
+    for (QWidget* widget : widgets)
         widget->installEventFilter(this);
-    window.menu()->installEventFilter(this);
-    for (QAction* title : window.menu()->actions())
+    bar.installEventFilter(this);
+    for (QAction* title : bar.actions())
         if (QMenu* menu = title->menu())
             menu->installEventFilter(this);
 }
@@ -55,10 +50,10 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
     // The bar gets the keys that open menus when it holds the keys itself (Alt pressed alone)
     // and when an open menu of it passes on a key that it does not use: they open their menu
     // from there too, whichever title the bar marks or menu stands open.
-    if (watched == window_.menu()) {
+    if (watched == &bar_) {
         QAction* title = menuTitleFor(key);
         if (title)
-            openMenu(*window_.menu(), *title);
+            openMenu(bar_, *title);
         return title != nullptr;
     }
     // A key goes to the focus widget first, then up to the window: it is handled once, where it
@@ -67,15 +62,16 @@ bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
     if (watched != (focus ? static_cast<QObject*>(focus) : &window_))
         return false;
 
-    // A lost game's record is offered first; the window that asks takes the key's release.
+    // The window's own step first (a lost game's record offered); a window that it opens takes
+    // the key's release.
     bool windowCame = false;
     const QMetaObject::Connection came = connect(qApp, &QGuiApplication::focusWindowChanged, this,
                                                  [&windowCame] { windowCame = true; });
-    platform_.runMainWindowInput([this] { form1::FormMouseMove(platform_.app()); });
+    beforeEachKey_();
     disconnect(came);
 
     if (QAction* title = menuTitleFor(key)) {
-        openMenu(*window_.menu(), *title);
+        openMenu(bar_, *title);
         return true;
     }
     // A button clicks when Space is released, and that release went to the other window: the
@@ -98,17 +94,16 @@ bool MainWindowKeys::closeOnEscape(QMenu& menu, const QKeyEvent& key) const
     menu.close();
     // A bar that took the keys before the menu opened (Alt pressed alone) keeps them still; an
     // Escape there is how it gives them back.
-    QMenuBar* bar = window_.menu();
-    if (bar->hasFocus()) {
+    if (bar_.hasFocus()) {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(bar, &escape);
+        QCoreApplication::sendEvent(&bar_, &escape);
     }
     return true;
 }
 
 QAction* MainWindowKeys::menuTitleFor(const QKeyEvent& key) const
 {
-    const QList<QAction*> titles = window_.menu()->actions();
+    const QList<QAction*> titles = bar_.actions();
     if (titles.isEmpty())
         return nullptr;
     if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::NoModifier)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The status lines and their styles.
-#include "ui/status_lines.h"
+#include "ui/board/status_lines.h"
 
 #include "board/colours.h"
 

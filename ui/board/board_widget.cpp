@@ -2,16 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's client area, drawn from the model in its layer order.
-#include "ui/board_widget.h"
+#include "ui/board/board_widget.h"
 
-#include "app/lumora.h"
-#include "game/board_command.h"
+#include "board/colours.h"
 #include "game/board_words.h"
-#include "records/record_check.h"
-#include "ui/drawing.h"
-#include "ui/keyboard_use.h"
-#include "ui/qt_platform.h"
-#include "ui/status_lines.h"
+#include "ui/board/drawing.h"
+#include "ui/board/status_lines.h"
+#include "ui/keys/keyboard_use.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,8 +47,8 @@ void drawFrames(QPainter& painter)
 
 } // namespace
 
-BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform)
+BoardWidget::BoardWidget(const MainWindow& model, QWidget* parent)
+    : QWidget(parent), model_(model)
 {
     setGeometry(0, 0, ClientWidth, ClientHeight);
     setMouseTracking(true);
@@ -63,7 +60,6 @@ BoardWidget::BoardWidget(QtPlatform& platform, QWidget* parent)
 
 bool BoardWidget::showsCursor() const { return showsFocusFrame(*this); }
 
-const MainWindow& BoardWidget::model() const { return platform_.app().form1; }
 
 BoardWidget::Drawn BoardWidget::drawnFrom(const MainWindow& model)
 {
@@ -128,7 +124,7 @@ void BoardWidget::paintEvent(QPaintEvent* event)
 void BoardWidget::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    platform_.runMainWindowInput([this] { form1::FormMouseMove(platform_.app()); });
+    emit pointerMoved();
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)
@@ -154,7 +150,7 @@ void BoardWidget::click(std::optional<CardImage> image)
 {
     if (!image || image->layer != Layer::Back)
         return;
-    platform_.play({BoardCommand::Kind::CardClick, image->card});
+    emit clicked(image->card);
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drawing the plain controls with QPainter.
-#include "ui/drawing.h"
+#include "ui/board/drawing.h"
 
 #include <QFontMetrics>
 #include <QImage>

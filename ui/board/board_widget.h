@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window's client area: board cells, side panel, card images and status lines, drawn
-// from the model in their layer order; clicks go to the topmost image, movement to the window.
-// It is a keyboard control too: a cursor marks a slot, and Space or Enter clicks there.
+// from the model in their layer order; a click goes to the topmost image, and only a back image
+// takes it. It is a keyboard control too: a cursor marks a slot, and Space or Enter clicks there.
 #pragma once
 
 #include "board/main_window.h"
-#include "ui/grid_cursor.h"
+#include "ui/board/grid_cursor.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,19 +18,17 @@
 
 namespace lumora::ui {
 
-class QtPlatform;
-
 class BoardWidget final : public QWidget {
     Q_OBJECT
 public:
-    BoardWidget(QtPlatform& platform, QWidget* parent);
+    BoardWidget(const MainWindow& model, QWidget* parent);
 
     // Repaints when what the board shows has changed since it was last drawn: most events, a
     // mouse movement above all, change nothing on screen.
     void syncFromModel();
 
     // The model the board draws.
-    const MainWindow& model() const;
+    const MainWindow& model() const { return model_; }
 
     // The slot (0..15) the keyboard cursor marks; it starts at the top left and stays across deals.
     int cursorSlot() const { return cursor_.place(); }
@@ -39,6 +37,10 @@ public:
     bool showsCursor() const;
 
 signals:
+    // The back image of card set 1..16 was clicked, or its slot took Space or Enter.
+    void clicked(int card);
+    // The pointer moved over the board: the window's own mouse movement.
+    void pointerMoved();
     // The cursor moved to another slot.
     void cursorMoved();
     // A line for screen readers (UTF-8): what a key that changes nothing says instead of
@@ -74,7 +76,7 @@ private:
     };
     static Drawn drawnFrom(const MainWindow& model);
 
-    QtPlatform& platform_;
+    const MainWindow& model_;
     std::optional<Drawn> drawn_;
     std::optional<CardImage> pressed_;
     GridCursor cursor_{4, 4};

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Help window: the rules as read-only text.
-#include "ui/forms.h"
+#include "ui/windows/secondary_forms.h"
 
 #include "board/colours.h"
 #include "dialogs/help_text.h"
-#include "ui/drawing.h"
+#include "ui/board/drawing.h"
 
 #include <QPlainTextEdit>
 
@@ -19,7 +19,7 @@ const FormFrame frame{FormId::Form4, "Справка ", 383, 300, 279, 119, colo
 
 class HelpForm final : public FormWidget {
 public:
-    explicit HelpForm(QtPlatform& platform) : FormWidget(platform, frame)
+    HelpForm(EventRunner& runner, QWidget* owner) : FormWidget(runner, owner, frame)
     {
         auto* memo = new QPlainTextEdit(this);
         memo->setObjectName(QStringLiteral("Memo1"));
@@ -48,9 +48,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<FormWidget> makeHelpForm(QtPlatform& platform)
+std::unique_ptr<FormWidget> makeHelpForm(EventRunner& runner, QWidget* owner)
 {
-    return std::make_unique<HelpForm>(platform);
+    return std::make_unique<HelpForm>(runner, owner);
 }
 
 } // namespace lumora::ui

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/platform.h"
+#include "ui/windows/event_runner.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace lumora::ui {
-
-class QtPlatform;
 
 // What a screen reader says for a widget whose own text does not say it (a picture, a window
 // without a caption), in UTF-8.
@@ -40,7 +39,9 @@ struct FormFrame {
 class FormWidget : public QWidget {
     Q_OBJECT
 public:
-    FormWidget(QtPlatform& platform, const FormFrame& frame);
+    // A secondary window belongs to `owner`, the main window: the desktop keeps it above the main
+    // window, minimises them together and, where it places windows itself, opens it over it.
+    FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& frame);
 
     FormId id() const { return frame_.id; }
     // Brings the window's controls up to date with the model (after every event).
@@ -63,7 +64,7 @@ protected:
     // Escape closes a window that has a close box, as the box does.
     void keyPressEvent(QKeyEvent* event) override;
 
-    QtPlatform& platform_;
+    EventRunner& runner_;
     FormFrame frame_;
 
 private:

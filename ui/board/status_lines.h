@@ -6,7 +6,7 @@
 #pragma once
 
 #include "board/main_window.h"
-#include "ui/drawing.h"
+#include "ui/board/drawing.h"
 
 namespace lumora::ui {
 

@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Card-back chooser: six previews, a double-click or a key on the cursor chooses.
-#include "ui/chooser_form.h"
+#include "ui/windows/chooser_form.h"
 
 #include "app/lumora.h"
 #include "board/colours.h"
 #include "dialogs/chooser.h"
-#include "ui/drawing.h"
-#include "ui/forms.h"
-#include "ui/keyboard_use.h"
-#include "ui/qt_platform.h"
+#include "ui/board/drawing.h"
+#include "ui/keys/keyboard_use.h"
+#include "ui/windows/secondary_forms.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,20 +28,20 @@ const Label hint{16, 160, true, "Выбор рубашки - двойным кл
 
 } // namespace
 
-ChooserForm::ChooserForm(QtPlatform& platform) : FormWidget(platform, frame)
+ChooserForm::ChooserForm(EventRunner& runner, QWidget* owner) : FormWidget(runner, owner, frame)
 {
     // The window itself holds the keys: its only controls are the previews it draws.
     setFocusPolicy(Qt::StrongFocus);
     repaintWhenInputChanges(*this);
 }
 
-const ChooserWindow& ChooserForm::model() const { return platform_.app().form6; }
+const ChooserWindow& ChooserForm::model() const { return runner_.app().form6; }
 
 bool ChooserForm::showsCursor() const { return showsFocusFrame(*this); }
 
 void ChooserForm::preparePictures(std::vector<std::string>& failures)
 {
-    for (Image& preview : platform_.app().form6.previews) {
+    for (Image& preview : runner_.app().form6.previews) {
         if (!preview.visible || !preview.picture)
             continue;
         if (std::optional<std::string> failure = preview.picture->prepareForDrawing())
@@ -110,12 +109,12 @@ void ChooserForm::choose(int backNumber)
 {
     if (!model().preview(backNumber).visible)
         return;
-    platform_.run([this, backNumber] { form6::previewDoubleClick(platform_.app(), backNumber); });
+    runner_.run([this, backNumber] { form6::previewDoubleClick(runner_.app(), backNumber); });
 }
 
-std::unique_ptr<FormWidget> makeChooserForm(QtPlatform& platform)
+std::unique_ptr<FormWidget> makeChooserForm(EventRunner& runner, QWidget* owner)
 {
-    return std::make_unique<ChooserForm>(platform);
+    return std::make_unique<ChooserForm>(runner, owner);
 }
 
 } // namespace lumora::ui

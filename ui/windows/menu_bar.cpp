@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/menu_bar.h"
+#include "ui/windows/menu_bar.h"
 
 #include <QStyleOptionMenuItem>
 

@@ -115,7 +115,7 @@ private:
 } // namespace
 
 BoardAccessible::BoardAccessible(BoardWidget* board)
-    : QAccessibleWidget(board, QAccessible::Pane), board_(board)
+    : DrawnPartsWidget(board, QAccessible::Pane), board_(board)
 {
     // Registered now, so that the cache never adopts a part behind this interface's back.
     const auto adopt = [this](BoardPart::Kind kind, int number) {
@@ -148,9 +148,9 @@ BoardAccessible::~BoardAccessible()
 
 const MainWindow& BoardAccessible::model() const { return board_->model(); }
 
-std::vector<BoardPart*> BoardAccessible::shownParts() const
+std::vector<QAccessibleInterface*> BoardAccessible::shownParts() const
 {
-    std::vector<BoardPart*> shown;
+    std::vector<QAccessibleInterface*> shown;
     const MainWindow& model = this->model();
     const auto addLine = [&](int number) {
         BoardPart* line = statusLines_[static_cast<std::size_t>(number - 1)];
@@ -185,24 +185,6 @@ QString BoardAccessible::text(QAccessible::Text which) const
     return QAccessibleWidget::text(which);
 }
 
-int BoardAccessible::childCount() const { return static_cast<int>(shownParts().size()); }
-
-QAccessibleInterface* BoardAccessible::child(int index) const
-{
-    return shownChild(shownParts(), index);
-}
-
-int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    return indexAmongShown(shownParts(), child);
-}
-
-// The banner lies over the cards and comes first among the parts.
-QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
-{
-    return shownPartAt(shownParts(), x, y);
-}
-
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
     if (!board_->hasFocus())
@@ -221,8 +203,8 @@ QRect BoardAccessible::onScreen(const QRect& onBoard) const
 
 void BoardAccessible::tellChanges()
 {
-    std::vector<std::pair<BoardPart*, QString>> now;
-    for (BoardPart* part : shownParts())
+    std::vector<std::pair<QAccessibleInterface*, QString>> now;
+    for (QAccessibleInterface* part : shownParts())
         now.emplace_back(part, part->text(QAccessible::Name));
     if (now == told_)
         return;

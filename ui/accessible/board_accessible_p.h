@@ -8,8 +8,7 @@
 
 #include "board/main_window.h"
 #include "ui/accessible/drawn_part_focus_p.h"
-
-#include <QAccessibleWidget>
+#include "ui/accessible/drawn_part_p.h"
 
 #include <array>
 #include <memory>
@@ -24,17 +23,13 @@ namespace lumora::ui::accessible {
 
 class BoardPart;
 
-class BoardAccessible final : public QAccessibleWidget {
+class BoardAccessible final : public DrawnPartsWidget {
 public:
     explicit BoardAccessible(BoardWidget* board);
     ~BoardAccessible() override;
 
     // The description follows the board: how to play it, or how to deal when it has no cards.
     QString text(QAccessible::Text which) const override;
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     // The card under the keyboard cursor while the board has the focus.
     QAccessibleInterface* focusChild() const override;
     bool hasFocusOn(const BoardPart* card) const;
@@ -47,16 +42,17 @@ public:
     // and which card has the focus.
     void tellChanges();
 
-private:
+protected:
     // The parts a player sees now, in reading order: the outcome banner, the cards row by row,
-    // then the side panel's lines from top to bottom.
-    std::vector<BoardPart*> shownParts() const;
+    // then the side panel's lines from top to bottom. The banner lies over the cards.
+    std::vector<QAccessibleInterface*> shownParts() const override;
 
+private:
     BoardWidget* board_;
     std::array<BoardPart*, CardCount> cards_{};  // card set 1..16
     std::array<BoardPart*, 6> statusLines_{};    // Label1..Label6
     std::vector<QAccessible::Id> partIds_;       // the parts belong to Qt's accessibility cache
-    std::vector<std::pair<BoardPart*, QString>> told_;
+    std::vector<std::pair<QAccessibleInterface*, QString>> told_;
     std::unique_ptr<DrawnPartFocus> focus_;
     std::unique_ptr<QObject> menuWatch_;
     bool menuOpened_ = false; // a menu opened over the board, and no key on it since

@@ -64,7 +64,7 @@ private:
 };
 
 ChooserAccessible::ChooserAccessible(ChooserForm* chooser)
-    : QAccessibleWidget(chooser, QAccessible::Dialog), chooser_(chooser)
+    : DrawnPartsWidget(chooser, QAccessible::Dialog), chooser_(chooser)
 {
     for (int n = 1; n <= BackCount; ++n) {
         const auto index = static_cast<std::size_t>(n - 1);
@@ -83,29 +83,12 @@ ChooserAccessible::~ChooserAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-std::vector<BackPreviewPart*> ChooserAccessible::shownParts() const
+std::vector<QAccessibleInterface*> ChooserAccessible::shownParts() const
 {
-    std::vector<BackPreviewPart*> shown;
+    std::vector<QAccessibleInterface*> shown;
     std::copy_if(previews_.begin(), previews_.end(), std::back_inserter(shown),
                  [](const BackPreviewPart* part) { return part->isShown(); });
     return shown;
-}
-
-int ChooserAccessible::childCount() const { return static_cast<int>(shownParts().size()); }
-
-QAccessibleInterface* ChooserAccessible::child(int index) const
-{
-    return shownChild(shownParts(), index);
-}
-
-int ChooserAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    return indexAmongShown(shownParts(), child);
-}
-
-QAccessibleInterface* ChooserAccessible::childAt(int x, int y) const
-{
-    return shownPartAt(shownParts(), x, y);
 }
 
 QAccessibleInterface* ChooserAccessible::focusChild() const

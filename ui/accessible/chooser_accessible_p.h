@@ -7,8 +7,7 @@
 
 #include "dialogs/chooser.h"
 #include "ui/accessible/drawn_part_focus_p.h"
-
-#include <QAccessibleWidget>
+#include "ui/accessible/drawn_part_p.h"
 
 #include <array>
 #include <memory>
@@ -22,22 +21,20 @@ namespace lumora::ui::accessible {
 
 class BackPreviewPart;
 
-class ChooserAccessible final : public QAccessibleWidget {
+class ChooserAccessible final : public DrawnPartsWidget {
 public:
     explicit ChooserAccessible(ChooserForm* chooser);
     ~ChooserAccessible() override;
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
     ChooserForm& chooser() const { return *chooser_; }
 
-private:
-    std::vector<BackPreviewPart*> shownParts() const;
+protected:
+    // The backs whose pictures show, in their order.
+    std::vector<QAccessibleInterface*> shownParts() const override;
 
+private:
     ChooserForm* chooser_;
     std::array<BackPreviewPart*, BackCount> previews_{};
     std::array<QAccessible::Id, BackCount> previewIds_{};

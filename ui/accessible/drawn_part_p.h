@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Private to the screen-reader layer. A part of a window that the window draws itself (a card,
-// a card back's preview), for screen readers: it has no widget and no children of its own; and
-// the window's children among the parts it shows now.
+// a card back's preview, a row of the records table), for screen readers: it has no widget and
+// no children of its own; and the widget whose children such parts are.
 #pragma once
 
 #include <QAccessibleInterface>
+#include <QAccessibleWidget>
 
 #include <algorithm>
 #include <vector>
@@ -37,32 +38,40 @@ private:
     QAccessibleInterface& owner_;
 };
 
-// The window's child `index` among the parts it shows, in their order; nothing out of range.
-template <typename Part>
-QAccessibleInterface* shownChild(const std::vector<Part*>& shown, int index)
-{
-    if (index < 0 || index >= static_cast<int>(shown.size()))
+// A widget whose children, for screen readers, are parts it draws itself: the parts it shows
+// now, in reading order.
+class DrawnPartsWidget : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return static_cast<int>(shownParts().size()); }
+    // Nothing out of range.
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QAccessibleInterface*> shown = shownParts();
+        if (index < 0 || index >= static_cast<int>(shown.size()))
+            return nullptr;
+        return shown[static_cast<std::size_t>(index)];
+    }
+    // -1 for a part not shown.
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QAccessibleInterface*> shown = shownParts();
+        const auto found = std::find(shown.begin(), shown.end(), child);
+        return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    }
+    // The first part shown whose rectangle on the screen holds the point: the first in order is
+    // the one drawn on top.
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QAccessibleInterface* part : shownParts())
+            if (part->rect().contains(x, y))
+                return part;
         return nullptr;
-    return shown[static_cast<std::size_t>(index)];
-}
+    }
 
-// Where `child` stands among the parts shown; -1 when it is not shown.
-template <typename Part>
-int indexAmongShown(const std::vector<Part*>& shown, const QAccessibleInterface* child)
-{
-    const auto found = std::find(shown.begin(), shown.end(), child);
-    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
-}
-
-// The first part shown whose rectangle on the screen holds the point; the first in order is the
-// one drawn on top.
-template <typename Part>
-QAccessibleInterface* shownPartAt(const std::vector<Part*>& shown, int x, int y)
-{
-    for (Part* part : shown)
-        if (part->rect().contains(x, y))
-            return part;
-    return nullptr;
-}
+protected:
+    virtual std::vector<QAccessibleInterface*> shownParts() const = 0;
+};
 
 } // namespace lumora::ui::accessible

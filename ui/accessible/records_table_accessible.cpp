@@ -60,7 +60,7 @@ private:
 };
 
 RecordsTableAccessible::RecordsTableAccessible(QWidget* table)
-    : QAccessibleWidget(table, QAccessible::Grouping)
+    : DrawnPartsWidget(table, QAccessible::Grouping)
 {
     for (int rank = 1; rank <= RecordCount; ++rank) {
         rows_.push_back(new RecordRow(*this, rank));
@@ -73,23 +73,6 @@ RecordsTableAccessible::~RecordsTableAccessible()
 {
     for (QAccessible::Id id : rowIds_)
         QAccessible::deleteAccessibleInterface(id);
-}
-
-int RecordsTableAccessible::childCount() const { return RecordCount; }
-
-QAccessibleInterface* RecordsTableAccessible::child(int index) const
-{
-    return shownChild(rows_, index);
-}
-
-int RecordsTableAccessible::indexOfChild(const QAccessibleInterface* child) const
-{
-    return indexAmongShown(rows_, child);
-}
-
-QAccessibleInterface* RecordsTableAccessible::childAt(int x, int y) const
-{
-    return shownPartAt(rows_, x, y);
 }
 
 } // namespace lumora::ui::accessible

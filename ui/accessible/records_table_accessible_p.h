@@ -6,28 +6,24 @@
 #pragma once
 
 #include "records/records_window.h"
-
-#include <QAccessibleWidget>
+#include "ui/accessible/drawn_part_p.h"
 
 #include <vector>
 
 namespace lumora::ui::accessible {
 
-class RecordRow;
-
-class RecordsTableAccessible final : public QAccessibleWidget {
+class RecordsTableAccessible final : public DrawnPartsWidget {
 public:
     // `table` holds the labels Label3..Label22 of the Records window.
     explicit RecordsTableAccessible(QWidget* table);
     ~RecordsTableAccessible() override;
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
+protected:
+    // The ten rows, by rank.
+    std::vector<QAccessibleInterface*> shownParts() const override { return rows_; }
 
 private:
-    std::vector<RecordRow*> rows_; // ranks 1..10
+    std::vector<QAccessibleInterface*> rows_; // ranks 1..10
     std::vector<QAccessible::Id> rowIds_;
 };
 

@@ -146,11 +146,12 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
         click(pressed);
 }
 
-void BoardWidget::click(std::optional<CardImage> image)
+bool BoardWidget::click(std::optional<CardImage> image)
 {
     if (!image || image->layer != Layer::Back)
-        return;
+        return false;
     emit clicked(image->card);
+    return true;
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event)
@@ -173,10 +174,8 @@ void BoardWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A key on the slot is a click at its middle: the topmost visible image there takes it.
-    const std::optional<CardImage> image = model().topmostImageAt(slotLeft(from) + 32, slotTop(from) + 32);
-    if (!image || image->layer != Layer::Back)
+    if (!click(model().topmostImageAt(slotLeft(from) + 32, slotTop(from) + 32)))
         emit announcement(nothingToTurn(model(), from));
-    click(image);
 }
 
 } // namespace lumora::ui

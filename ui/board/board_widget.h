@@ -55,8 +55,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // What a click on `image` does: only a back image has a click handler.
-    void click(std::optional<CardImage> image);
+    // What a click on `image` does: only a back image has a click handler. False when it does
+    // nothing.
+    bool click(std::optional<CardImage> image);
 
     // What a paint draws from the model, to tell whether another paint would draw the same.
     struct Drawn {

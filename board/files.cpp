@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
 
 namespace lumora {
 
@@ -17,6 +19,25 @@ std::string hostPath(std::string_view path)
     std::string host(path);
     std::replace(host.begin(), host.end(), '\\', '/');
     return host;
+}
+
+std::optional<std::size_t> readAt(int fd, std::uint64_t offset, char* into, std::size_t length)
+{
+    constexpr auto largestOffset = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    std::size_t filled = 0;
+    while (filled < length && offset + filled < largestOffset) {
+        const std::size_t wanted = static_cast<std::size_t>(
+            std::min<std::uint64_t>(length - filled, largestOffset - offset - filled));
+        const ssize_t got = ::pread(fd, into + filled, wanted, static_cast<off_t>(offset + filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
 }
 
 std::optional<std::string> readWholeFile(std::string_view path)

@@ -7,8 +7,10 @@
 #include "board/failure.h"
 #include "board/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <tuple>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,12 @@ public:
     ~Descriptor() { closeNow(); }
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Holds another descriptor, the one held before closed.
+    void reset(int fd)
+    {
+        closeNow();
+        fd_ = fd;
+    }
     // Closing can report a write that failed late (NFS, a full disk).
     bool closeNow()
     {
@@ -38,17 +46,31 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, std::string_view bytes)
+// Writes the bytes at the start of the file; how many reached it, all of them unless a write
+// failed.
+std::size_t writeAtStart(int fd, std::string_view bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+            break;
+        done += static_cast<std::size_t>(written);
     }
-    return true;
+    return done;
+}
+
+bool writeAll(int fd, std::string_view bytes) { return writeAtStart(fd, bytes) == bytes.size(); }
+
+// The first `length` bytes of the file, or nothing when they cannot be read.
+std::optional<std::string> readStart(int fd, std::size_t length)
+{
+    std::string bytes(length, '\0');
+    if (readAt(fd, 0, bytes.data(), length) != length)
+        return std::nullopt;
+    return bytes;
 }
 
 // The folder part of a host path, with its slash ("source/"), or "" for a bare name.
@@ -112,10 +134,42 @@ bool renameWouldLoseTheFile(int fd, const struct stat& old)
            (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
 }
 
-// Truncate, write, flush: the file stays the same file, with its owner, mode and links.
-bool rewriteInPlace(int fd, std::string_view bytes)
+// The file system has no room for the bytes: a full disk, a quota, the file size limit.
+bool noRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// Writes the bytes over the file's own, keeping it the same file, with its owner, mode and
+// links, and its old bytes whole unless the new ones are whole. First the room for them is
+// taken, before anything changes: a file system without room refuses the save there. Where it
+// cannot promise the room (it cannot preallocate, or it copies blocks on writing), the old
+// bytes that the new ones cover are kept aside (when the file can be read) and put back, with
+// the old length, when writing or flushing fails. A shorter text cuts the old one only once it
+// is on the disk. `oldSize` is the file's length when it was opened.
+bool rewriteInPlace(int fd, std::uint64_t oldSize, bool readable, std::string_view bytes)
 {
-    return ::ftruncate(fd, 0) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!bytes.empty() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
+        noRoom(errno))
+        return false;
+    const std::optional<std::string> aside =
+        readable ? readStart(fd, static_cast<std::size_t>(std::min<std::uint64_t>(oldSize, bytes.size())))
+                 : std::nullopt;
+    const auto putBack = [&](std::size_t written) {
+        if (aside)
+            writeAtStart(fd, std::string_view(*aside).substr(0, written));
+        std::ignore = ::ftruncate(fd, static_cast<off_t>(oldSize));
+    };
+    const std::size_t written = writeAtStart(fd, bytes);
+    if (written != bytes.size() || ::fsync(fd) != 0) {
+        putBack(written);
+        return false;
+    }
+    if (bytes.size() < oldSize) {
+        if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+            putBack(written);
+            return false;
+        }
+        return ::fsync(fd) == 0; // the new text is whole; only its length may not be on the disk
+    }
+    return true;
 }
 
 // Gives the new file the old one's owner, group and permissions (owner first: changing it
@@ -184,7 +238,13 @@ void saveRecordsFile(const std::string& path, std::string_view bytes)
 
     // Opened for writing as an in-place save would open it, without truncating: a file the
     // player may not write, or one that is not a plain file, is refused here and stays as it is.
-    Descriptor old(::open(target->c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // Opened for reading too where the player may, so that writing in place can keep aside what
+    // it covers.
+    constexpr int openFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Descriptor old(::open(target->c_str(), O_RDWR | openFlags));
+    const bool readable = old.valid();
+    if (!readable && errno == EACCES)
+        old.reset(::open(target->c_str(), O_WRONLY | openFlags));
     const bool existed = old.valid();
     if (!existed && errno != ENOENT)
         throw cannotCreate();
@@ -193,7 +253,8 @@ void saveRecordsFile(const std::string& path, std::string_view bytes)
         throw cannotCreate();
     // Where the replacement cannot keep what writing in place keeps, the file is written in place.
     const auto writeInPlace = [&] {
-        if (!rewriteInPlace(old.get(), bytes) || !old.closeNow())
+        if (!rewriteInPlace(old.get(), static_cast<std::uint64_t>(oldStatus.st_size), readable, bytes) ||
+            !old.closeNow())
             throw cannotCreate();
     };
     if (existed && renameWouldLoseTheFile(old.get(), oldStatus)) {

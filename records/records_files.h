@@ -25,11 +25,13 @@ std::string loadRecordsFile(const std::string& path);
 // full disk leaves the old file or the new one, whole. The replacement keeps what the player
 // made of the file: a symbolic link stays a link and its target is replaced; a file the player
 // may not write is refused, as writing it in place would be. Where a rename cannot keep what
-// writing in place keeps, the file is truncated, written and flushed in place instead: a file
-// with several hard links, a file that is a mount point, a file whose owner, group or
-// permissions the new file could not take (another owner's, in a sticky shared folder too), and
-// a folder where no new file can be made. Fails with "Cannot create file <path>", leaving no
-// temporary file.
+// writing in place keeps, the file is written and flushed in place instead: a file with
+// several hard links, a file that is a mount point, a file whose owner, group or permissions
+// the new file could not take (another owner's, in a sticky shared folder too), and a folder
+// where no new file can be made. Written in place, the file keeps its old bytes until the new
+// ones are sure to fit: a full disk refuses the room for them before anything changes, and
+// where a write or a flush fails all the same, the old bytes it covered are put back. Fails
+// with "Cannot create file <path>", leaving no temporary file.
 void saveRecordsFile(const std::string& path, std::string_view bytes);
 
 // Makes the renames of the last saves durable: one flush of the `source` folder for all of them.

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <sched.h>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +80,24 @@ std::string runAsPlayer(const PlayFolder& folder, const std::function<std::strin
     const Nobody player = nobody();
     handOver(folder.root(), player); // the player owns the play folder
     return runChild(subject, 20, [&] { return becomeNobody(player); });
+}
+
+std::string runWithOwnMounts(const std::function<std::string()>& subject, unsigned boundSeconds)
+{
+    return runInChild(
+        [&] {
+            // Mounts made below / stay in the namespace, even where / is shared (systemd).
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return std::string(NoMountNamespace);
+            return subject();
+        },
+        boundSeconds);
+}
+
+bool mountOver(const std::filesystem::path& folder, const char* kind, const char* options)
+{
+    return ::mount(kind, folder.c_str(), kind, 0, options) == 0;
 }
 
 } // namespace lumora::testing

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -271,11 +270,8 @@ TEST(RecordsSave, writesAFileThatIsAMountPointInPlace)
     folder.makeFolder("elsewhere");
     folder.write("beside.txt", "same file system");
 
-    const std::string seen = testing::runInChild([&] {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return std::string("<no mount namespace>");
-        if (::mount("tmpfs", folder.path("elsewhere").c_str(), "tmpfs", 0, "size=64k") != 0)
+    const std::string seen = testing::runWithOwnMounts([&] {
+        if (!testing::mountOver(folder.path("elsewhere"), "tmpfs", "size=64k"))
             return std::string("<no tmpfs>");
         folder.write("elsewhere\\other.txt", "another file system");
         const auto bind = [&](const char* from, int rank) {
@@ -296,7 +292,7 @@ TEST(RecordsSave, writesAFileThatIsAMountPointInPlace)
         }
         return report + folder.read("elsewhere\\other.txt");
     });
-    if (seen == "<no mount namespace>")
+    if (seen == testing::NoMountNamespace)
         GTEST_SKIP() << "this machine makes no mount namespace";
 
     EXPECT_EQ(seen, "same file: new 1|same file: new 2|new 1");

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Picture loading and first drawing: each shipped picture, a deal's 32 loads beside the bare
-// reading of the same files, the first drawing of a card-sized JPEG, and 4096 × 4096 pictures
-// loaded into sixteen images. Peak memory: run one filter under /usr/bin/time -v, e.g.
+// reading of the same files, the same deal with pictures followed by 1 GiB that no picture
+// needs, the first drawing of a card-sized JPEG, and 4096 × 4096 pictures loaded into sixteen
+// images. Peak memory: run one filter under /usr/bin/time -v, e.g.
 //   /usr/bin/time -v pictures_bench --benchmark_filter='Big.*Jpeg' and --benchmark_filter=Idle.
 #include "board/files.h"
 #include "board/load_picture.h"
@@ -31,6 +32,7 @@ const std::filesystem::path DataFolder =
 struct InDataFolder {
     InDataFolder() { std::filesystem::current_path(DataFolder); }
 };
+
 
 const char* const ShippedPictures[] = {
     "pictures\\2.jpg", "pictures\\3.bmp", "pictures\\4.bmp", "pictures\\5.bmp",
@@ -73,9 +75,8 @@ BENCHMARK(BM_LoadShippedPicture)->DenseRange(0, 13);
 // The 32 loads of a deal, into the same images deal after deal as on the board: each load
 // replaces the picture of the deal before. Between deals the sixteen backs are drawn, as the
 // board draws them (untimed). The floor: reading the same 32 files whole.
-void BM_DealLoads(benchmark::State& state)
+void dealLoads(benchmark::State& state)
 {
-    InDataFolder here;
     const std::vector<std::string> paths = dealPaths();
     std::array<Image, 32> images;
     for (auto _ : state) {
@@ -87,7 +88,33 @@ void BM_DealLoads(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void BM_DealLoads(benchmark::State& state)
+{
+    InDataFolder here;
+    dealLoads(state);
+}
 BENCHMARK(BM_DealLoads);
+
+// The same deal in a copy of the shipped pictures, each file followed by 1 GiB of zeros (a
+// sparse tail, which takes no room on the disk): what a picture does not need is never read.
+void BM_DealLoadsWithTails(benchmark::State& state)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "lumora-pictures-bench" / "with-tails";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(DataFolder / "pictures", folder / "pictures",
+                          std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            std::filesystem::resize_file(entry.path(), entry.file_size() + (std::uintmax_t{1} << 30));
+    std::filesystem::current_path(folder);
+    dealLoads(state);
+    std::filesystem::current_path(DataFolder);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DealLoadsWithTails);
 
 void BM_DealReadsOnly(benchmark::State& state)
 {

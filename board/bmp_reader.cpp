@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Windows bitmap reader. Every size, offset and count of the file is checked against the
-// file's length before it is used, in 64-bit arithmetic; the only allocation is the drawable
-// part, at most the size of the image.
+// file's length before it is used, in 64-bit arithmetic. Only what the drawable part needs is
+// read: the headers, the colour table, and of uncompressed pixel data the drawable rows' first
+// bytes; run-length data is walked from its start. What is allocated is a window of the file
+// and the drawable part, at most the size of the image.
 #include "board/bmp_reader.h"
 
 #include "board/failure.h"
@@ -14,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace lumora {
 namespace {
@@ -33,8 +36,47 @@ enum Compression : std::uint32_t {
 
 constexpr std::uint32_t Black = 0xFF000000u;
 
+// The headers' fields all lie in the first bytes: the file header, the first 40 bytes of the
+// bitmap header and the masks after them.
+constexpr std::size_t HeadBytes = FileHeaderSize + InfoV2HeaderSize + 4;
+
+// What one read of the file brings: a card-sized file whole, a few rows of a large one.
+constexpr std::size_t WindowBytes = std::size_t{16} << 10;
+
 [[noreturn]] void failStreamRead() { throw Failure("Stream read error"); }
 [[noreturn]] void failNotValid() { throw Failure("Bitmap image is not valid"); }
+
+// The bytes the reader asks for, read a window at a time. No window reaches past the file's
+// end, so that a read past it shows as one past the window's memory.
+class Window {
+public:
+    explicit Window(PictureSource& source) : source_(source) {}
+
+    // `length` bytes from `offset`, which the headers put inside the file; valid until the next
+    // call. A file that has lost them since it was opened ends inside its data.
+    const unsigned char* bytes(std::uint64_t offset, std::size_t length)
+    {
+        if (offset < start_ || offset - start_ > filled_ || filled_ - (offset - start_) < length) {
+            const std::uint64_t there = offset < source_.size() ? source_.size() - offset : 0;
+            if (there < length)
+                failStreamRead();
+            const auto wanted = static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::max(length, WindowBytes), there));
+            buffer_ = std::make_unique_for_overwrite<unsigned char[]>(wanted);
+            start_ = offset;
+            filled_ = source_.readAt(offset, reinterpret_cast<char*>(buffer_.get()), wanted);
+            if (filled_ < length)
+                failStreamRead();
+        }
+        return buffer_.get() + (offset - start_);
+    }
+
+private:
+    PictureSource& source_;
+    std::unique_ptr<unsigned char[]> buffer_;
+    std::uint64_t start_ = 0;
+    std::size_t filled_ = 0;
+};
 
 // Little-endian fields; the caller has checked that they lie inside the file.
 std::uint32_t byteAt(std::string_view file, std::uint64_t at)
@@ -113,9 +155,9 @@ struct Layout {
     std::uint64_t pixelBytes = 0; // RLE data length as declared, 0 when undeclared
 };
 
-Layout readLayout(std::string_view file)
+// `file` holds the first bytes of a file of `size` bytes: all of them, or HeadBytes.
+Layout readLayout(std::string_view file, std::uint64_t size)
 {
-    const std::uint64_t size = file.size();
     if (size < FileHeaderSize)
         failStreamRead();
     if (file[0] != 'B' || file[1] != 'M')
@@ -200,14 +242,18 @@ Layout readLayout(std::string_view file)
 }
 
 // Colour table entries are blue, green, red (and a reserved byte).
-std::array<std::uint32_t, 256> readPalette(std::string_view file, const Layout& layout)
+std::array<std::uint32_t, 256> readPalette(Window& file, const Layout& layout)
 {
     std::array<std::uint32_t, 256> palette;
     palette.fill(Black);
     const std::uint64_t entries = std::min<std::uint64_t>(layout.tableEntries, palette.size());
+    if (entries == 0)
+        return palette;
+    const unsigned char* table = file.bytes(
+        layout.tableStart, static_cast<std::size_t>(entries * layout.tableEntrySize));
     for (std::uint64_t index = 0; index < entries; ++index) {
-        const std::uint64_t at = layout.tableStart + index * layout.tableEntrySize;
-        palette[index] = rgb(byteAt(file, at + 2), byteAt(file, at + 1), byteAt(file, at));
+        const unsigned char* entry = table + index * layout.tableEntrySize;
+        palette[index] = rgb(entry[2], entry[1], entry[0]);
     }
     return palette;
 }
@@ -221,21 +267,23 @@ Masks masksOf(const Layout& layout)
     return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
 }
 
-// Uncompressed rows, each padded to four bytes; only the drawable rows and columns are read.
-void readUncompressed(std::string_view file, const Layout& layout, Bitmap& bitmap)
+// Uncompressed rows, each padded to four bytes; only the drawable rows and columns are read,
+// in the order they lie in the file.
+void readUncompressed(Window& file, std::uint64_t size, const Layout& layout, Bitmap& bitmap)
 {
     const std::uint64_t stride = (layout.width * layout.bitsPerPixel + 31) / 32 * 4;
-    if (layout.height > (file.size() - layout.pixelStart) / stride)
+    if (layout.height > (size - layout.pixelStart) / stride)
         failStreamRead();
 
     const std::array<std::uint32_t, 256> palette = readPalette(file, layout);
     const Masks masks = masksOf(layout);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     const auto width = static_cast<std::size_t>(bitmap.width);
-    for (int y = 0; y < bitmap.height; ++y) {
+    const auto rowBytes = static_cast<std::size_t>((width * layout.bitsPerPixel + 7) / 8);
+    for (int row = 0; row < bitmap.height; ++row) {
+        const int y = layout.topDown ? row : bitmap.height - 1 - row;
         const std::uint64_t fileRow = layout.topDown ? static_cast<std::uint64_t>(y)
                                                      : layout.height - 1 - static_cast<std::uint64_t>(y);
-        const unsigned char* in = bytes + layout.pixelStart + fileRow * stride;
+        const unsigned char* in = file.bytes(layout.pixelStart + fileRow * stride, rowBytes);
         std::uint32_t* out = &bitmap.pixels[static_cast<std::size_t>(y) * width];
         switch (layout.bitsPerPixel) {
         case 1:
@@ -282,10 +330,10 @@ void readUncompressed(std::string_view file, const Layout& layout, Bitmap& bitma
 
 // RLE8 and RLE4: runs and absolute stretches, end of line, delta, end of bitmap. Pixels the
 // data never sets stay black; pixels outside the picture are dropped. Every command takes at
-// least two bytes, so the walk ends with the data.
-void readRunLength(std::string_view file, const Layout& layout, Bitmap& bitmap)
+// least two bytes, so the walk ends with the data, or after MaxRunLengthBytes of it.
+void readRunLength(Window& file, std::uint64_t size, const Layout& layout, Bitmap& bitmap)
 {
-    std::uint64_t end = file.size();
+    std::uint64_t end = size;
     if (layout.pixelBytes != 0) {
         if (layout.pixelBytes > end - layout.pixelStart)
             failStreamRead();
@@ -308,10 +356,11 @@ void readRunLength(std::string_view file, const Layout& layout, Bitmap& bitmap)
 
     std::uint64_t at = layout.pixelStart;
     while (row < layout.height) {
-        if (end - at < 2)
+        if (end - at < 2 || at - layout.pixelStart >= MaxRunLengthBytes)
             return; // the data ends without its end-of-bitmap mark: what is set stays
-        const std::uint32_t count = byteAt(file, at);
-        const std::uint32_t value = byteAt(file, at + 1);
+        const unsigned char* command = file.bytes(at, 2);
+        const std::uint32_t count = command[0];
+        const std::uint32_t value = command[1];
         at += 2;
         if (count > 0) {
             for (std::uint32_t i = 0; i < count; ++i)
@@ -324,16 +373,18 @@ void readRunLength(std::string_view file, const Layout& layout, Bitmap& bitmap)
         } else if (value == 2) {
             if (end - at < 2)
                 failStreamRead();
-            x += byteAt(file, at);
-            row += byteAt(file, at + 1);
+            const unsigned char* delta = file.bytes(at, 2);
+            x += delta[0];
+            row += delta[1];
             at += 2;
         } else {
             const std::uint64_t bytes = nibbles ? (value + 1) / 2 : value;
             const std::uint64_t padded = (bytes + 1) / 2 * 2;
             if (end - at < padded)
                 failStreamRead();
+            const unsigned char* stretch = file.bytes(at, static_cast<std::size_t>(bytes));
             for (std::uint32_t i = 0; i < value; ++i) {
-                const std::uint32_t byte = byteAt(file, at + (nibbles ? i / 2 : i));
+                const std::uint32_t byte = stretch[nibbles ? i / 2 : i];
                 put(nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);
             }
             at += padded;
@@ -343,11 +394,15 @@ void readRunLength(std::string_view file, const Layout& layout, Bitmap& bitmap)
 
 } // namespace
 
-std::unique_ptr<Picture> readBmpPicture(std::string_view file, DrawableLimit limit)
+std::unique_ptr<Picture> readBmpPicture(PictureSource& source, DrawableLimit limit)
 {
-    if (file.empty())
+    const std::uint64_t size = source.size();
+    if (size == 0)
         return std::make_unique<DecodedPicture>(0, 0, Bitmap{});
-    const Layout layout = readLayout(file);
+    Window file(source);
+    const auto headBytes = static_cast<std::size_t>(std::min<std::uint64_t>(size, HeadBytes));
+    const Layout layout = readLayout(
+        std::string(reinterpret_cast<const char*>(file.bytes(0, headBytes)), headBytes), size);
 
     // The widths fit in 32 bits and the limits are small, so the drawable part is small too.
     Bitmap bitmap;
@@ -356,9 +411,9 @@ std::unique_ptr<Picture> readBmpPicture(std::string_view file, DrawableLimit lim
     bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height), Black);
 
     if (layout.compression == Rle8 || layout.compression == Rle4)
-        readRunLength(file, layout, bitmap);
+        readRunLength(file, size, layout, bitmap);
     else
-        readUncompressed(file, layout, bitmap);
+        readUncompressed(file, size, layout, bitmap);
     return std::make_unique<DecodedPicture>(static_cast<int>(layout.width),
                                             static_cast<int>(layout.height), std::move(bitmap));
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whole-file reading by the program's backslash-separated relative paths.
+// Reading files by the program's backslash-separated relative paths.
 #include "board/files.h"
 
 #include <fcntl.h>
@@ -19,6 +19,11 @@ std::string hostPath(std::string_view path)
     std::string host(path);
     std::replace(host.begin(), host.end(), '\\', '/');
     return host;
+}
+
+std::string cannotOpenMessage(std::string_view path)
+{
+    return "Cannot open file " + std::string(path);
 }
 
 std::optional<std::size_t> readAt(int fd, std::uint64_t offset, char* into, std::size_t length)
@@ -40,7 +45,7 @@ std::optional<std::size_t> readAt(int fd, std::uint64_t offset, char* into, std:
     return filled;
 }
 
-std::optional<std::string> readWholeFile(std::string_view path)
+std::optional<PlainFile> PlainFile::open(std::string_view path)
 {
     // Opening never waits: a named pipe without a writer would block a plain open forever, and
     // a terminal must not become the program's. Only a plain file is read.
@@ -48,28 +53,44 @@ std::optional<std::string> readWholeFile(std::string_view path)
     if (fd < 0)
         return std::nullopt;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
         ::close(fd);
         return std::nullopt;
     }
+    return PlainFile(fd, static_cast<std::uint64_t>(status.st_size));
+}
+
+PlainFile::PlainFile(PlainFile&& other) noexcept : fd_(other.fd_), size_(other.size_)
+{
+    other.fd_ = -1;
+}
+
+PlainFile::~PlainFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<std::string> readWholeFile(std::string_view path)
+{
+    const std::optional<PlainFile> file = PlainFile::open(path);
+    if (!file)
+        return std::nullopt;
     // One byte more than the file holds, so that the read that finds the end needs no larger
     // buffer (growing would copy the whole file and keep twice its size allocated).
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    bytes.resize(static_cast<std::size_t>(file->size()) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size())
-            bytes.resize(bytes.size() + 4096); // the file may have grown since fstat
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            ::close(fd);
+            bytes.resize(filled + 4096); // the file may have grown since it was opened
+        const std::optional<std::size_t> got = file->readAt(filled, bytes.data() + filled, bytes.size() - filled);
+        if (!got)
             return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+        filled += *got;
+        if (filled < bytes.size())
+            break; // the end
     }
-    ::close(fd);
     bytes.resize(filled);
     return bytes;
 }

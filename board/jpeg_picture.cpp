@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// JPEG pictures through libjpeg's IJG interface, from memory. libjpeg reports fatal errors by
-// calling error_exit, which here jumps back (longjmp) into the function that called libjpeg;
-// those functions hold no C++ objects with destructors while libjpeg runs, and only return a
-// message code, which the C++ code above them turns into a Failure.
+// JPEG pictures through libjpeg's IJG interface, from memory: the bytes of the file up to the
+// end of its image, read at load. libjpeg reports fatal errors by calling error_exit, which
+// here jumps back (longjmp) into the function that called libjpeg; those functions hold no C++
+// objects with destructors while libjpeg runs, and only return a message code, which the C++
+// code above them turns into a Failure.
 #include "board/jpeg_picture.h"
 
 #include "board/failure.h"
@@ -14,6 +15,7 @@
 #include <bit>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
+#include <string_view>
 #include <vector>
 
 #include <jpeglib.h>
@@ -38,6 +40,118 @@ constexpr long MaxBlockVisits = 4L << 20;
 // Rows skipped per call while reading past the drawable part, between checks for the end of
 // the scan's data.
 constexpr JDIMENSION SkipStretch = 64;
+
+// What the first read of a file brings, unless the file is smaller; each further read brings
+// as much as has been read before, up to LargestReadBytes, which the walk through the markers
+// then goes over while they are still in the processor's cache.
+constexpr std::size_t FirstReadBytes = std::size_t{16} << 10;
+constexpr std::size_t LargestReadBytes = std::size_t{256} << 10;
+
+// The bytes of a file read so far, read on as the scan of its markers asks for more.
+class ReadAhead {
+public:
+    // A file that may be read whole most likely is (a JPEG file ends where its image does):
+    // room for it is taken at once, so that reading on never copies what came before.
+    explicit ReadAhead(PictureSource& source)
+        : source_(source), end_(static_cast<std::size_t>(std::min<std::uint64_t>(source.size(), MaxJpegImageBytes)))
+    {
+        if (source.size() <= MaxJpegImageBytes)
+            bytes_.reserve(end_);
+    }
+
+    // Whether the file holds a byte at `at` (within MaxJpegImageBytes).
+    bool has(std::size_t at)
+    {
+        while (at >= bytes_.size() && more()) {
+        }
+        return at < bytes_.size();
+    }
+
+    unsigned char operator[](std::size_t at) const { return static_cast<unsigned char>(bytes_[at]); }
+
+    // Where the next byte 0xFF lies from `at` on, or nowhere.
+    std::optional<std::size_t> findFF(std::size_t at)
+    {
+        while (has(at)) {
+            const std::size_t found = std::string_view(bytes_).find('\xFF', at);
+            if (found != std::string_view::npos)
+                return found;
+            at = bytes_.size();
+        }
+        return std::nullopt;
+    }
+
+    // The first `length` bytes (all read, when there are fewer), the rest let go.
+    std::string take(std::size_t length)
+    {
+        has(length - 1);
+        bytes_.resize(std::min(length, bytes_.size()));
+        bytes_.shrink_to_fit();
+        return std::move(bytes_);
+    }
+
+private:
+    bool more()
+    {
+        const std::size_t read = bytes_.size();
+        const std::size_t wanted = std::min({std::max(read, FirstReadBytes), LargestReadBytes, end_ - read});
+        if (wanted == 0)
+            return false;
+        bytes_.resize(read + wanted);
+        const std::size_t got = source_.readAt(read, bytes_.data() + read, wanted);
+        bytes_.resize(read + got);
+        if (got < wanted)
+            end_ = bytes_.size(); // the file has shrunk since it was opened
+        return got > 0;
+    }
+
+    PictureSource& source_;
+    std::size_t end_;
+    std::string bytes_;
+};
+
+// Whether libjpeg's marker reader takes the marker with a length and reads or skips its
+// segment by it: the frame headers SOF0 to SOF15 (but JPG, 0xC8, which it refuses), DHT, DAC,
+// SOS, DQT, DNL, DRI, APP0 to APP15 and COM. Every other marker stands alone or is refused.
+bool hasLength(unsigned marker)
+{
+    return (marker >= 0xC0 && marker <= 0xCF && marker != 0xC8) || (marker >= 0xDA && marker <= 0xDD) ||
+           (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+}
+
+// The bytes of a file that libjpeg can read in reading its header and decoding it: through
+// the end-of-image marker as libjpeg finds it. libjpeg stops there, or earlier on an error.
+// Its marker reader skips each segment by its length and, between segments (in a scan's
+// entropy-coded data too, where its entropy decoders stop at the first marker), any byte but
+// 0xFF, fill bytes 0xFF and a stuffed 0xFF 0x00: so does this walk. A file with no such end is
+// read whole, up to MaxJpegImageBytes; one that does not begin with the start-of-image marker
+// only as far as libjpeg reads it, two bytes.
+std::string imageBytes(PictureSource& source)
+{
+    ReadAhead file(source);
+    if (!file.has(1) || file[0] != 0xFF || file[1] != 0xD8)
+        return file.take(2);
+    std::size_t at = 2;
+    for (;;) {
+        const std::optional<std::size_t> found = file.findFF(at);
+        if (!found)
+            return file.take(MaxJpegImageBytes);
+        at = *found;
+        do {
+            if (!file.has(++at))
+                return file.take(MaxJpegImageBytes);
+        } while (file[at] == 0xFF);
+        const unsigned marker = file[at++];
+        if (marker == 0xD9)
+            return file.take(at);
+        if (hasLength(marker)) {
+            if (!file.has(at + 1))
+                return file.take(MaxJpegImageBytes);
+            const std::size_t length = std::size_t{file[at]} << 8 | file[at + 1];
+            at += std::max<std::size_t>(length, 2); // libjpeg reads a length below 2 as 2
+        }
+    }
+}
 
 // Error manager whose error_exit jumps back to the caller of libjpeg; warnings are ignored.
 // Its progress monitor stops a file with too many scans.
@@ -317,7 +431,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Picture> readJpegPicture(std::string file, DrawableLimit limit)
+std::unique_ptr<Picture> jpegPictureFromBytes(std::string file, DrawableLimit limit)
 {
     if (file.empty())
         return std::make_unique<DecodedPicture>(0, 0, Bitmap{});
@@ -334,6 +448,11 @@ std::unique_ptr<Picture> readJpegPicture(std::string file, DrawableLimit limit)
         undrawnFiles().push_back(shared);
     }
     return std::make_unique<JpegPicture>(std::move(shared), limit);
+}
+
+std::unique_ptr<Picture> readJpegPicture(PictureSource& source, DrawableLimit limit)
+{
+    return jpegPictureFromBytes(imageBytes(source), limit);
 }
 
 } // namespace lumora

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Load picture from file: the extension chooses the reader, the file is read whole, and the
-// image's picture is replaced only when the new one was read without failure.
+// Load picture from file: the extension chooses the reader, which reads the file as far as its
+// format needs, and the image's picture is replaced only when the new one was read without
+// failure.
 #include "board/load_picture.h"
 
 #include "board/bmp_reader.h"
@@ -18,6 +19,27 @@ namespace lumora {
 namespace {
 
 enum class Format { Bitmap, Jpeg };
+
+// A plain file as a picture's source: a file that cannot be read fails as one that cannot be
+// opened.
+class FileSource : public PictureSource {
+public:
+    FileSource(PlainFile file, std::string_view path) : file_(std::move(file)), path_(path) {}
+
+    std::uint64_t size() const override { return file_.size(); }
+
+    std::size_t readAt(std::uint64_t offset, char* into, std::size_t length) override
+    {
+        const std::optional<std::size_t> got = file_.readAt(offset, into, length);
+        if (!got)
+            throw Failure(cannotOpenMessage(path_));
+        return *got;
+    }
+
+private:
+    PlainFile file_;
+    std::string_view path_;
+};
 
 // The characters after the last "." with no backslash or colon after it; empty without one.
 std::string_view extensionOf(std::string_view path)
@@ -63,12 +85,13 @@ void loadPictureFromFile(Image& image, std::string_view path)
     const std::optional<Format> format = formatOf(extension);
     if (!format)
         throw Failure("Unknown picture file extension (." + std::string(extension) + ")");
-    std::optional<std::string> file = readWholeFile(path);
+    std::optional<PlainFile> file = PlainFile::open(path);
     if (!file)
-        throw Failure("Cannot open file " + std::string(path));
+        throw Failure(cannotOpenMessage(path));
+    FileSource source(std::move(*file), path);
     const DrawableLimit limit{image.width, image.height};
-    image.picture = *format == Format::Bitmap ? readBmpPicture(*file, limit)
-                                              : readJpegPicture(std::move(*file), limit);
+    image.picture = *format == Format::Bitmap ? readBmpPicture(source, limit)
+                                              : readJpegPicture(source, limit);
 }
 
 } // namespace lumora

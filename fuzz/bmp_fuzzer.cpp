@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    lumora::BytesSource file(std::string_view(reinterpret_cast<const char*>(data), size));
     // The last byte chooses between a card image and the one image a pixel larger.
     const int side = size > 0 && data[size - 1] % 2 == 1 ? 65 : 64;
     try {

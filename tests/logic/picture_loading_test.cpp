@@ -496,6 +496,43 @@ TEST(LoadPicture, reportsDamagedJpegDataAtTheFirstDrawingOncePerImage)
     }
 }
 
+// A JPEG file is read up to the end of its image, in reads that grow with what was read; what
+// lies across the end of a read is read as libjpeg reads it. Before the picture's own markers
+// stand a comment, bytes that are no marker (which libjpeg passes over), fill bytes and a
+// comment holding end-of-image marks, placed across the end of each of the first reads in
+// turn: damage at the very end of the large picture's data is still found at the first
+// drawing, and the bytes after the image's end are never needed.
+TEST(LoadPicture, readsAJpegUpToTheEndOfItsImageWhereverItsReadsEnd)
+{
+    std::vector<std::uint8_t> noise(512 * 1024);
+    std::uint32_t state = 2026;
+    for (std::uint8_t& sample : noise) {
+        state = state * 1664525u + 1013904223u;
+        sample = static_cast<std::uint8_t>(state >> 24);
+    }
+    const std::string damaged =
+        withScanInserted(testing::encodeJpeg(512, 1024, 1, JCS_GRAYSCALE, noise, false), 0.999);
+    ASSERT_GT(damaged.size(), std::size_t{300} << 10); // beyond the largest single read
+    const auto comment = [](std::size_t length, const std::string& text) {
+        // Its length counts its two length bytes.
+        return std::string("\xFF\xFE", 2) + static_cast<char>((length + 2) >> 8) +
+               static_cast<char>((length + 2) & 0xFF) + text + std::string(length - text.size(), 'c');
+    };
+    for (std::size_t boundary : {16384, 32768, 65536}) {
+        for (std::size_t at = boundary - 22; at <= boundary + 1; ++at) {
+            SCOPED_TRACE(std::to_string(boundary) + ", " + std::to_string(at));
+            const std::string file = damaged.substr(0, 2) + comment(at - 6, "") + std::string(14, 'g') +
+                                     "\xFF\xFF" + comment(4, "\xFF\xD9\xFF\xD9") + damaged.substr(2) +
+                                     "\xFF\xD8 and what follows the image";
+            PictureFolder folder;
+            folder.write("pictures/1/6.jpg", file);
+            Image image;
+            ASSERT_EQ(loadFails(image, "pictures\\1\\6.jpg"), std::nullopt);
+            EXPECT_EQ(image.picture->prepareForDrawing(), jpegError(JERR_EOI_EXPECTED));
+        }
+    }
+}
+
 // Damage in a later scan of a progressive file stops decoding before any row is out: the
 // image shows nothing.
 TEST(LoadPicture, showsNothingOfAProgressiveJpegWhoseLaterScanIsDamaged)

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,11 @@ struct InDataFolder {
     InDataFolder() { std::filesystem::current_path(DataFolder); }
 };
 
+// The bare reading of a file, whatever its size.
+std::optional<std::string> readBare(const std::string& path)
+{
+    return lumora::readWholeFile(path, std::numeric_limits<std::size_t>::max());
+}
 
 const char* const ShippedPictures[] = {
     "pictures\\2.jpg", "pictures\\3.bmp", "pictures\\4.bmp", "pictures\\5.bmp",
@@ -122,7 +129,7 @@ void BM_DealReadsOnly(benchmark::State& state)
     const std::vector<std::string> paths = dealPaths();
     for (auto _ : state)
         for (const std::string& path : paths)
-            benchmark::DoNotOptimize(lumora::readWholeFile(path));
+            benchmark::DoNotOptimize(readBare(path));
 }
 BENCHMARK(BM_DealReadsOnly);
 
@@ -239,7 +246,7 @@ void BM_BigBmpReadsOnly(benchmark::State& state)
     const std::string path = bigPicture("big.bmp").string();
     for (auto _ : state)
         for (int i = 0; i < 16; ++i)
-            benchmark::DoNotOptimize(lumora::readWholeFile(path));
+            benchmark::DoNotOptimize(readBare(path));
 }
 BENCHMARK(BM_BigBmpReadsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BigJpegLoadSixteen)->Unit(benchmark::kMillisecond);
@@ -252,7 +259,7 @@ BENCHMARK(BM_BigBmpLoadAndDrawSixteen)->Unit(benchmark::kMillisecond);
 void BM_BigJpegWholeDecodeByLibjpeg(benchmark::State& state)
 {
     const std::string path = bigPicture("big.jpg").string();
-    const std::string file = *lumora::readWholeFile(path);
+    const std::string file = *readBare(path);
     std::vector<JSAMPLE> row(BigSide * 4);
     for (auto _ : state) {
         jpeg_decompress_struct decoder{};

@@ -71,10 +71,10 @@ PlainFile::~PlainFile()
         ::close(fd_);
 }
 
-std::optional<std::string> readWholeFile(std::string_view path)
+std::optional<std::string> readWholeFile(std::string_view path, std::size_t limit)
 {
     const std::optional<PlainFile> file = PlainFile::open(path);
-    if (!file)
+    if (!file || file->size() > limit)
         return std::nullopt;
     // One byte more than the file holds, so that the read that finds the end needs no larger
     // buffer (growing would copy the whole file and keep twice its size allocated).
@@ -82,8 +82,11 @@ std::optional<std::string> readWholeFile(std::string_view path)
     bytes.resize(static_cast<std::size_t>(file->size()) + 1);
     std::size_t filled = 0;
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled + 4096); // the file may have grown since it was opened
+        if (filled == bytes.size()) {
+            if (filled > limit)
+                return std::nullopt; // it grew past the limit since it was opened
+            bytes.resize(filled + std::min<std::size_t>(4096, limit + 1 - filled));
+        }
         const std::optional<std::size_t> got = file->readAt(filled, bytes.data() + filled, bytes.size() - filled);
         if (!got)
             return std::nullopt;

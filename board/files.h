@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reading files by the program's backslash-separated relative paths: a plain file opened for
-// reading as far as a reader needs, or read whole.
+// reading as far as a reader needs, or read whole when it is small enough to hold.
 #pragma once
 
 #include <cstddef>
@@ -53,7 +53,8 @@ private:
     std::uint64_t size_;
 };
 
-// The whole file as bytes, or nothing when it cannot be opened or read or is not a plain file.
-std::optional<std::string> readWholeFile(std::string_view path);
+// The whole file as bytes, or nothing when it cannot be opened or read, is not a plain file,
+// or holds more than `limit` bytes (then nothing of it is read).
+std::optional<std::string> readWholeFile(std::string_view path, std::size_t limit);
 
 } // namespace lumora

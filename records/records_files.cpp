@@ -222,10 +222,15 @@ std::string withCrLfLineBreaks(std::string_view text)
 
 std::string loadRecordsFile(const std::string& path)
 {
-    std::optional<std::string> bytes = readWholeFile(path);
+    std::optional<std::string> bytes = readRecordsFile(path);
     if (!bytes)
-        throw Failure("Cannot open file " + path);
+        throw Failure(cannotOpenMessage(path));
     return std::move(*bytes);
+}
+
+std::optional<std::string> readRecordsFile(const std::string& path)
+{
+    return readWholeFile(path, MaxRecordsFileBytes);
 }
 
 void saveRecordsFile(const std::string& path, std::string_view bytes)

@@ -4,6 +4,8 @@
 // The twenty records files: their names, and reading and atomically replacing one of them.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +19,15 @@ std::string scoreFilePath(int rank);
 // Every line break (CR alone, LF alone or CR LF) as CR LF, the way a stored text keeps them.
 std::string withCrLfLineBreaks(std::string_view text);
 
+// The most a records file may hold to be read: a name of a million letters. A larger file is
+// none of the game's, and fails as a file that cannot be read, whatever its size.
+constexpr std::size_t MaxRecordsFileBytes = std::size_t{1} << 20;
+
 // The file's bytes, unchanged; fails with "Cannot open file <path>".
 std::string loadRecordsFile(const std::string& path);
+
+// The file's bytes, or nothing where loading it would fail.
+std::optional<std::string> readRecordsFile(const std::string& path);
 
 // Replaces the file by the bytes, adding nothing. The bytes go to a temporary file beside it,
 // reach the disk, and are renamed over the old file, so that a crash, a kill, a power cut or a

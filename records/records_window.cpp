@@ -5,7 +5,6 @@
 #include "records/records_window.h"
 
 #include "app/lumora.h"
-#include "board/files.h"
 #include "records/cp1251.h"
 #include "records/records_files.h"
 
@@ -77,7 +76,7 @@ void FormClose(Lumora& app)
             return;
         // A file that already holds exactly these bytes would come out of the save the same:
         // leaving it spares a flush to disk per file, which the player would wait for.
-        if (readWholeFile(path) == field.stored)
+        if (readRecordsFile(path) == field.stored)
             return;
         saveRecordsFile(path, field.stored);
     };

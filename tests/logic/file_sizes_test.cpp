@@ -1,16 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// No picture file's size crashes, stalls or exhausts the game: a picture is read only as far
-// as its format needs. The files are sparse, up to the largest size a file can have, on a tmpfs that a child mounts in a
+// No file's size crashes, stalls or exhausts the game: a records file too large to hold fails
+// as one that cannot be opened, and a picture is read only as far as its format needs. The
+// files are sparse, up to the largest size a file can have, on a tmpfs that a child mounts in a
 // mount namespace of its own; what the game read is the child's count of bytes read, what it
 // took its peak of resident memory.
 #include "app/lumora.h"
+#include "app/menu.h"
 #include "board/bmp_reader.h"
 #include "board/jpeg_picture.h"
 #include "game/commands.h"
 #include "logic/in_child.h"
 #include "logic/picture_files.h"
+#include "records/records_files.h"
 #include "support/fake_platform.h"
 #include "support/play_folder.h"
 
@@ -56,6 +59,36 @@ std::string errorsOf(const FakeProgram& program)
     for (const std::string& error : program.platform.errors)
         errors += error + "|";
     return errors;
+}
+
+// A records file of 2^63 − 1 bytes fails the start-up as a file that cannot be opened, and the
+// game goes on. One that grows that large while the game runs is saved over with the text the
+// game holds when the Records window closes; the one that failed is left as it is.
+TEST(FileSizes, aRecordsFileTooLargeToHoldFailsAsOneThatCannotBeOpened)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a mount namespace here";
+    PlayFolder folder;
+    const std::string seen = testing::runWithOwnMounts([&] {
+        if (!testing::mountOver(folder.path("source"), "tmpfs", "size=1m"))
+            return std::string("<no tmpfs>");
+        for (int rank = 1; rank <= RecordCount; ++rank) {
+            folder.write(nameFilePath(rank), "name " + std::to_string(rank));
+            folder.write(scoreFilePath(rank), std::to_string(1000 - rank));
+        }
+        fs::resize_file(folder.path(nameFilePath(8)), Largest);
+        FakeProgram program;
+        program.app.startUp();
+        fs::resize_file(folder.path(nameFilePath(3)), Largest);
+        form1::BitBtn4Click(program.app);
+        program.platform.close(FormId::Form3);
+        return errorsOf(program) + folder.read(nameFilePath(3)) + "|" +
+               (fs::file_size(folder.path(nameFilePath(8))) == Largest ? "left" : "changed");
+    });
+    if (seen == testing::NoMountNamespace)
+        GTEST_SKIP() << "this machine makes no mount namespace";
+
+    EXPECT_EQ(seen, "Cannot open file source\\8.txt.|name 3|left");
 }
 
 // What a deal makes of pictures changed on a tmpfs mounted over the play folder's `pictures`,

@@ -6,7 +6,6 @@
 // file written in place keeps its old text whole when the new one cannot be written whole.
 #include "app/lumora.h"
 #include "board/failure.h"
-#include "board/files.h"
 #include "logic/in_child.h"
 #include "logic/records_folder.h"
 #include "records/records_files.h"
@@ -94,7 +93,7 @@ TEST(RecordsCrash, leavesEveryFileWholeOldOrNewWhenKilledWhileSaving)
 
         int oldCount = 0;
         for (std::size_t field = 0; field < oldTexts.size(); ++field) {
-            const std::string text = readWholeFile(pathOf(field)).value_or("");
+            const std::string text = readRecordsFile(pathOf(field)).value_or("");
             const bool whole = text == oldTexts[field] || text == newTexts[field];
             ASSERT_TRUE(whole) << "round " << round << ", " << pathOf(field) << " holds "
                                << text.size() << " bytes";

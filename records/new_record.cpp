@@ -6,6 +6,7 @@
 
 #include "app/lumora.h"
 #include "records/cp1251.h"
+#include "records/records_files.h"
 
 namespace lumora {
 
@@ -33,7 +34,12 @@ void enterRecord(Lumora& app)
             table.name(row + 1).takeFrom(table.name(row));
             table.score(row + 1).takeFrom(table.score(row));
         }
-        table.name(rank).setStored(cp1251FromUtf8(app.form5.Edit1));
+        // A name is kept as long as a records file that the game reads back: a longer one would
+        // be saved, and the table would never load again.
+        std::string name = cp1251FromUtf8(app.form5.Edit1);
+        if (name.size() > MaxRecordsFileBytes)
+            name.resize(MaxRecordsFileBytes);
+        table.name(rank).setStored(name);
         table.score(rank).setStored(cp1251FromUtf8(app.form1.Label7.text));
     }
 }

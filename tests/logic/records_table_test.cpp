@@ -253,6 +253,33 @@ TEST(RecordsStartUp, recordsEnteredAboveRowsNeverReadLeaveTheirFilesAlone)
     EXPECT_EQ(folder.strayEntries(), 0u);
 }
 
+// The name box takes a name of any length; what goes into the table is cut where a records file
+// stops being read back, so that the next start loads the table with the record in it.
+TEST(RecordsSave, aNameLongerThanARecordsFileIsCutToWhatLoadsAgain)
+{
+    RecordsFolder folder;
+    folder.writeTable(installedNames, installedScores);
+    {
+        FakeProgram program;
+        Lumora& app = program.app;
+        app.startUp();
+        program.platform.player[FormId::Form5] = [&app] {
+            app.form5.Edit1 = std::string(MaxRecordsFileBytes + 10, 'j');
+            form5::Button1Click(app);
+        };
+        app.form1.game.Score = 100000;
+        app.dispatch([&app] { checkRecordOfGameNotLost(app); });
+        ASSERT_EQ(app.form1.Label8.text, "1");
+    }
+    const std::string saved = folder.read(nameFilePath(1));
+    EXPECT_EQ(saved.size(), MaxRecordsFileBytes);
+    EXPECT_EQ(saved.find_first_not_of('j'), std::string::npos);
+    FakeProgram next;
+    next.app.startUp();
+    EXPECT_EQ(next.platform.errors, std::vector<std::string>{});
+    EXPECT_EQ(next.app.form3.name(1).stored.size(), MaxRecordsFileBytes);
+}
+
 // Without a source folder: reported at start-up; the window opens with empty rows (one empty
 // line each) and its close reports the first file it cannot create, yet closes.
 TEST(RecordsStartUp, withoutASourceFolderReportsTheFirstFileBothWays)

@@ -28,11 +28,20 @@ int main(int argc, char* argv[])
 
     // Decided before anything is read: a copy started where another one plays hands the player
     // over to it and ends, so two copies never save over each other's records.
-    lumora::desktop::SingleCopy guard(".", lumora::desktop::launcherHandover());
-    if (guard.outcome() == lumora::desktop::SingleCopy::Outcome::HandedOver)
+    using Guard = lumora::desktop::SingleCopy;
+    Guard guard(".", lumora::desktop::launcherHandover());
+    if (guard.outcome() == Guard::Outcome::HandedOver)
         return 0;
+    if (guard.outcome() == Guard::Outcome::Unanswered) {
+        std::fputs("lumora: the game that plays in this folder does not answer (is it stopped?); "
+                   "no second game is started beside it\n",
+                   stderr);
+        return 1;
+    }
 
     QApplication application(argc, argv);
+    for (const std::string& warning : guard.warnings())
+        std::fprintf(stderr, "lumora: %s\n", warning.c_str());
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.lumora.Lumora"));
     // Later copies are answered from the first event loop on, start-up's error boxes included.

@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace lumora::desktop {
@@ -18,7 +19,8 @@ namespace {
 // A later copy writes its handover at once and ends; one that has not within this time is stuck
 // or stopped, and the game comes to the front with what has arrived.
 constexpr int handoverTimeMs = 2000;
-// Copies being read at once; one more is answered at once, without its handover.
+// Copies being read at once. A real later copy writes its handover as soon as it has connected,
+// so when one more asks, the one that has been silent longest is given up, never the newcomer.
 constexpr std::size_t mostPending = 8;
 
 } // namespace
@@ -27,6 +29,8 @@ struct HandoverReceiver::PendingHandover {
     QSocketNotifier* readable = nullptr; // both owned by the receiver, deleted when done
     QTimer* deadline = nullptr;
     std::string received;
+    // When it connected or last sent something, by the receiver's count.
+    std::uint64_t lastHeard = 0;
 };
 
 HandoverReceiver::HandoverReceiver(SingleCopy& guard) : guard_(guard)
@@ -46,12 +50,14 @@ HandoverReceiver::~HandoverReceiver()
 void HandoverReceiver::takeRequests()
 {
     for (int socket; (socket = guard_.takeRequest()) >= 0;) {
-        if (pending_.size() >= mostPending) {
-            ::close(socket);
-            emit handedOver({});
-            continue;
-        }
+        if (pending_.size() >= mostPending)
+            finish(std::min_element(pending_.begin(), pending_.end(),
+                                    [](const auto& one, const auto& other) {
+                                        return one.second->lastHeard < other.second->lastHeard;
+                                    })
+                       ->first);
         auto handover = std::make_unique<PendingHandover>();
+        handover->lastHeard = ++heard_;
         handover->readable = new QSocketNotifier(socket, QSocketNotifier::Read, this);
         connect(handover->readable, &QSocketNotifier::activated, this,
                 [this, socket] { read(socket); });
@@ -67,7 +73,14 @@ void HandoverReceiver::takeRequests()
 void HandoverReceiver::read(int socket)
 {
     const auto handover = pending_.find(socket);
-    if (handover != pending_.end() && readHandover(socket, handover->second->received))
+    if (handover == pending_.end())
+        return;
+    PendingHandover& pending = *handover->second;
+    const std::size_t before = pending.received.size();
+    const bool ended = readHandover(socket, pending.received);
+    if (pending.received.size() != before)
+        pending.lastHeard = ++heard_;
+    if (ended)
         finish(socket);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ private:
     SingleCopy& guard_;
     std::unique_ptr<QSocketNotifier> requests_;
     std::map<int, std::unique_ptr<PendingHandover>> pending_; // by socket
+    std::uint64_t heard_ = 0; // counts the requests taken and the reads that brought something
 };
 
 } // namespace lumora::desktop

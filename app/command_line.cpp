@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -21,9 +23,14 @@ const char* const usage = "Usage: lumora [options]\n"
                           "  -h, --help     Displays help on commandline options.\n"
                           "  -v, --version  Displays version information.\n";
 
-// The options that Qt takes out of the command line itself (QGuiApplication, QApplication and
-// the X11 platform), with one dash or two, and whether the next argument is their value. Some
-// also take their value after "=".
+// The options that Qt 6.4 takes out of the command line itself, with one dash or two, and
+// whether the next argument is their value; some also take it after "=". QCoreApplication takes
+// -qmljsdebugger; QGuiApplication -platform, -platformpluginpath, -platformtheme, -plugin,
+// -qwindowgeometry, -qwindowicon, -qwindowtitle, -reverse, -session, -style, -testability, and
+// where X11 is the platform -geometry, -icon, -title; QApplication -stylesheet, -widgetcount and
+// the obsolete -qdebug, -qdevel; the X11 platform -display, -name, -visual, -nograb, -dograb.
+// (The Wayland platform and the others Debian ships take theirs after -platform's name.) The
+// X11 names are read so on every platform: the reading must not hang on the environment.
 struct QtOption {
     std::string_view name;
     bool takesValue;
@@ -41,6 +48,8 @@ constexpr std::array qtOptions = {
     QtOption{"qmljsdebugger", true, true},
     QtOption{"reverse", false},        QtOption{"widgetcount", false},
     QtOption{"nograb", false},         QtOption{"dograb", false},
+    QtOption{"testability", false},    QtOption{"qdebug", false},
+    QtOption{"qdevel", false},
 };
 
 std::optional<QtOption> qtOption(std::string_view name)
@@ -53,19 +62,21 @@ std::optional<QtOption> qtOption(std::string_view name)
 CommandLineAnswer answer(std::string standardOutput)
 {
     return {.play = false, .exitStatus = 0, .standardOutput = std::move(standardOutput),
-            .standardError = {}};
+            .standardError = {}, .platform = {}, .display = {}};
 }
 
 CommandLineAnswer refusal(const std::string& message)
 {
     return {.play = false, .exitStatus = 1, .standardOutput = {},
-            .standardError = "lumora: " + message + "\nTry 'lumora --help' for more information.\n"};
+            .standardError = "lumora: " + message + "\nTry 'lumora --help' for more information.\n",
+            .platform = {}, .display = {}};
 }
 
 } // namespace
 
 CommandLineAnswer readCommandLine(int argc, const char* const* argv)
 {
+    CommandLineAnswer playing;
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
@@ -101,13 +112,31 @@ CommandLineAnswer readCommandLine(int argc, const char* const* argv)
         } else if (option->takesValue) {
             if (++at == argc)
                 return refusal("Missing value after '" + optionAsTyped + "'.");
+            if (name == "platform")
+                playing.platform = argv[at];
+            else if (name == "display")
+                playing.display = argv[at];
         }
     }
     if (version)
         return answer("lumora " LUMORA_VERSION "\n");
     if (help)
         return answer(usage);
-    return {};
+    return playing;
+}
+
+int giveAnswer(const CommandLineAnswer& answer, std::FILE* output, std::FILE* error)
+{
+    // The buffer may take the text and fail only when it is flushed.
+    const auto written = [](std::FILE* stream, const std::string& text) {
+        return text.empty() ||
+               (std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0);
+    };
+    if (!written(output, answer.standardOutput)) {
+        std::fprintf(error, "lumora: write error: %s\n", std::strerror(errno));
+        return 1;
+    }
+    return written(error, answer.standardError) ? answer.exitStatus : 1;
 }
 
 } // namespace lumora

@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "desktop/bring_to_front.h"
 #include "desktop/handover_receiver.h"
+#include "desktop/no_display.h"
 #include "desktop/single_copy.h"
 #include "ui/qt_platform.h"
 
@@ -14,17 +15,17 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     // The usage, the version and a refused argument are answered first, without a display and
     // without touching the play folder.
     const lumora::CommandLineAnswer commandLine = lumora::readCommandLine(argc, argv);
-    if (!commandLine.play) {
-        std::fputs(commandLine.standardOutput.c_str(), stdout);
-        std::fputs(commandLine.standardError.c_str(), stderr);
-        return commandLine.exitStatus;
-    }
+    if (!commandLine.play)
+        return lumora::giveAnswer(commandLine, stdout, stderr);
+    if (std::getenv(lumora::onlyReadCommandLine) != nullptr)
+        return lumora::wouldPlayStatus;
 
     // Decided before anything is read: a copy started where another one plays hands the player
     // over to it and ends, so two copies never save over each other's records.
@@ -39,7 +40,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    lumora::desktop::NoDisplayWatch display({commandLine.platform, commandLine.display});
     QApplication application(argc, argv);
+    display.started();
+    // Said once the game is sure to start: a start that cannot has that one thing to say.
     for (const std::string& warning : guard.warnings())
         std::fprintf(stderr, "lumora: %s\n", warning.c_str());
     QApplication::setApplicationName(QStringLiteral("Lumora"));

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed command on a machine without a display: the usage and the version are answered
 # with status 0 and no play folder made, a refused option or argument with a message and status
-# 1, and Qt's own options reach the program through the launcher.
+# 1, an answer that cannot be written with a message and status 1, and Qt's own options reach
+# the program through the launcher. A start without a display, or with one that cannot be
+# reached, says so in one line and ends with status 1.
 set -euo pipefail
 build=$1
 
@@ -18,11 +20,15 @@ mkdir -p "$home"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# run <arguments...>: the launcher with no display of any kind; sets out, err and status.
+# run <arguments...>: the launcher with no display of any kind (more of the environment in
+# `environment`, where standard output goes in `output`); sets out, err and status.
+environment=()
+output=$work/out
 run() {
   status=0
-  env -i PATH="$PATH" HOME="$home" "$prefix/games/lumora" "$@" >"$work/out" 2>"$work/err" ||
-    status=$?
+  : >"$work/out"
+  env -i PATH="$PATH" HOME="$home" "${environment[@]}" "$prefix/games/lumora" "$@" \
+    >"$output" 2>"$work/err" || status=$?
   out=$(cat "$work/out")
   err=$(cat "$work/err")
 }
@@ -44,20 +50,43 @@ Options:
   -v, --version  Displays version information."
 for option in --help -h; do expect 0 "$usage" "" "$option"; done
 for option in --version -v; do expect 0 "lumora $version" "" "$option"; done
-[[ ! -e $home/.local ]] || fail "answering the usage or the version made a play folder"
-
 try="Try 'lumora --help' for more information."
 expect 1 "" "lumora: Unknown option 'bogus'.
 $try" --bogus
 expect 1 "" "lumora: Unexpected argument 'records.txt'.
 $try" records.txt
+expect 1 "" "lumora: Unexpected argument '-h'.
+$try" -- -h
+
+# An answer that cannot be written is not taken for one given.
+output=/dev/full
+expect 1 "" "lumora: write error: No space left on device" --help
+expect 1 "" "lumora: write error: No space left on device" --version
+output=$work/out
+status=0
+env -i PATH="$PATH" HOME="$home" "$prefix/games/lumora" --help >&- 2>"$work/err" || status=$?
+[[ $status == 1 && $(cat "$work/err") == "lumora: write error: Bad file descriptor" ]] ||
+  fail "lumora --help with standard output closed: status $status, stderr [$(cat "$work/err")]"
+[[ ! -e $home/.local ]] || fail "an answer or a refusal made a play folder"
+
+# No display, or one that nobody serves: one line, status 1, where Qt would abort.
+expect 1 "" "lumora: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set"
+environment=(DISPLAY=:65000)
+expect 1 "" "lumora: cannot reach the display :65000"
+environment=(QT_QPA_PLATFORM=xcb)
+expect 1 "" "lumora: no display found: DISPLAY is not set" -title Lumora
+environment=()
 
 # Qt's options pass through: with -platform offscreen the game starts without a display and
-# plays until it is ended.
-status=0
-env -i PATH="$PATH" HOME="$home" timeout 3 "$prefix/games/lumora" -platform offscreen \
-  >/dev/null 2>&1 || status=$?
-[[ $status == 124 ]] || fail "lumora -platform offscreen ended by itself with status $status"
+# plays until it is ended, whichever of Qt 6.4's options come with it.
+for options in "" -testability "-style=fusion -reverse -qwindowtitle -h" "--session 1a_2b -nograb"
+do
+  status=0
+  # shellcheck disable=SC2086 # the options are words
+  env -i PATH="$PATH" HOME="$home" timeout 3 "$prefix/games/lumora" -platform offscreen $options \
+    >/dev/null 2>&1 || status=$?
+  [[ $status == 124 ]] || fail "lumora -platform offscreen $options ended with status $status"
+done
 [[ -d $home/.local/share/lumora/pictures ]] || fail "lumora -platform offscreen made no play folder"
 
 exit $((failures > 0))

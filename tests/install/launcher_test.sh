@@ -26,12 +26,19 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 prefix_state() { (cd "$prefix" && find . -printf '%p %m %s\n' | sort && find . -type f -exec md5sum {} + | sort); }
 installed=$(prefix_state)
 
-# start <launcher> <environment...>: starts the game and waits until the launcher has handed over
-# to the program; prints the folder the program runs in, then ends it.
+# start <launcher> <environment...> [-- <arguments...>]: starts the game and waits until the
+# launcher has handed over to the program; prints the folder the program runs in, then ends it.
 start() {
   local launcher=$1
+  local environment=()
   shift
-  env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "$@" "$launcher" >/dev/null 2>&1 &
+  while [[ $# -gt 0 && $1 != -- ]]; do
+    environment+=("$1")
+    shift
+  done
+  [[ $# -gt 0 ]] && shift
+  env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen "${environment[@]}" "$launcher" "$@" \
+    >/dev/null 2>&1 &
   game=$!
   for _ in $(seq 200); do
     [[ $(readlink -f "/proc/$game/exe" 2>/dev/null) == "$program" ]] && break
@@ -74,6 +81,14 @@ ln -s "$prefix/games/lumora" "$work/bin/lumora"
 ran_in=$(start "$work/bin/lumora" HOME="$home" XDG_DATA_HOME="$work/data home")
 [[ $ran_in == "$work/data home/lumora" ]] || fail "with XDG_DATA_HOME the game ran in: $ran_in"
 [[ -d "$work/data home/lumora/pictures" ]] || fail "no pictures in the XDG_DATA_HOME play folder"
+
+# The launcher never reads the arguments: what the program takes as the value of one of Qt's
+# options (here "-h", "--version", "-v") plays, in the play folder, as any start does.
+for arguments in "-qwindowtitle -h" "-style --version" "-session -v -testability"; do
+  # shellcheck disable=SC2086 # the arguments are words
+  ran_in=$(start "$prefix/games/lumora" HOME="$home" -- $arguments)
+  [[ $ran_in == "$folder" ]] || fail "lumora $arguments ran in: $ran_in"
+done
 
 [[ $(prefix_state) == "$installed" ]] || fail "playing changed the installed files"
 exit $((failures > 0))

@@ -57,6 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
               "1a2b_3c", "-name", "lumora"},
              true, 0, "", ""},
         Case{{"-platform", "--help"}, true, 0, "", ""}, // the value of -platform, as Qt reads it
+        Case{{"-qwindowtitle", "-h", "--style", "--version"}, true, 0, "", ""},
+        // The rest of Qt 6.4's options: those without a value, and one taken after "=".
+        Case{{"-testability", "-qdebug", "-qdevel", "-widgetcount", "-nograb", "-dograb",
+              "--stylesheet=game.qss"},
+             true, 0, "", ""},
         Case{{"--bogus"}, false, 1, "", "lumora: Unknown option 'bogus'."},
         Case{{"-x", "--help"}, false, 1, "", "lumora: Unknown option 'x'."},
         Case{{"--platform=xcb"}, false, 1, "", "lumora: Unexpected value after '--platform'."},
@@ -65,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"records.txt"}, false, 1, "", "lumora: Unexpected argument 'records.txt'."},
         Case{{"-"}, false, 1, "", "lumora: Unexpected argument '-'."},
         Case{{"--", "--help"}, false, 1, "", "lumora: Unexpected argument '--help'."}));
+
+// Qt's window system as the command line asks for it, the last one given, as Qt takes it: the
+// line said when it cannot be started names it.
+TEST(CommandLineWindowSystem, isThePlatformAndTheDisplayLastAskedFor)
+{
+    const CommandLineAnswer answer =
+        read({"-platform", "xcb", "--display", ":2", "-platform", "vnc:size=320x200"});
+    EXPECT_EQ(answer.platform, "vnc:size=320x200");
+    EXPECT_EQ(answer.display, ":2");
+    EXPECT_EQ(read({"-title", "-platform"}).platform, "");
+}
 
 } // namespace
 } // namespace lumora

@@ -38,11 +38,11 @@ void keepModalWindowsAbove(QWidget& mainWindow)
                 *hadTheKeyboard = focused;
             if (focused != main->windowHandle() || *hadTheKeyboard != blocking->windowHandle())
                 return;
-            // Shown anew once the focus change is handled, if nothing has changed meanwhile.
+            // Brought back once the focus change is handled, if nothing has changed meanwhile.
             QTimer::singleShot(0, main, [main, window = QPointer<QWidget>(blocking)] {
                 if (window && window == QApplication::activeModalWidget() &&
                     QGuiApplication::focusWindow() == main->windowHandle())
-                    showAnew(*window);
+                    bringBack(*window);
             });
         });
 }

@@ -144,7 +144,7 @@ std::filesystem::path Sway::makePlayerFolder() const
 
 std::map<std::string, std::string> Sway::sessionEnvironment() const
 {
-    return {{"WAYLAND_DISPLAY", waylandDisplay_},
+    return {{"WAYLAND_DISPLAY", waylandDisplay_}, {"SWAYSOCK", ipcSocket_},
             {"XDG_RUNTIME_DIR", (folder_ / "runtime").string()},
             {"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}};
 }

@@ -50,8 +50,9 @@ public:
 
     // A folder of the player's own, for the programs the test starts on this desktop.
     std::filesystem::path makePlayerFolder() const;
-    // What a program of the session finds in its environment: the compositor's socket and the
-    // runtime folder, and no X display.
+    // What a program of the session finds in its environment: the compositor's socket, sway's
+    // IPC socket (as sway gives every program it starts) and the runtime folder, and no X
+    // display.
     std::map<std::string, std::string> sessionEnvironment() const;
 
     // Every window, tiled ones first, then the floating ones from the bottom up.

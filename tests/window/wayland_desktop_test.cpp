@@ -61,6 +61,27 @@ std::optional<std::pair<int, int>> pointBeside(const SwayGame& game, const SwayW
     return std::nullopt;
 }
 
+// Moves the window's frame to (x, y), as the player moves it with sway's own move, and waits
+// until it has moved.
+void moveTo(Sway& sway, const SwayWindow& window, int x, int y)
+{
+    sway.command("[con_id=" + std::to_string(window.id) + "] move absolute position " +
+                 std::to_string(x) + " " + std::to_string(y));
+    // Sway lays out the frame, then the surface once the program has taken the new layout (or
+    // sway has stopped waiting for it, within 200 ms): the move is done once the surface has
+    // stood still for longer than that.
+    std::optional<SwayWindow> last;
+    int stillFor = 0;
+    waitUntil([&] {
+        const std::optional<SwayWindow> now = sway.window(window.title);
+        const bool still = now && last && now->left == last->left && now->top == last->top;
+        stillFor = still ? stillFor + 1 : 0;
+        last = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return stillFor >= 3 && (now->left != window.left || now->top != window.top);
+    });
+}
+
 void writeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
@@ -81,7 +102,8 @@ void recordAtNewGameAndAFailingDeal(const std::filesystem::path& play)
 }
 
 // A click on the blocked main window raises it on sway: the window that blocks it must come back
-// above it with the keyboard, whichever of the program's modal windows it is.
+// above it with the keyboard, where the player put it, whichever of the program's modal windows
+// it is.
 TEST(WaylandDesktop, eachModalWindowComesBackOnTopAfterAClickOnTheMainWindow)
 {
     Sway sway;
@@ -112,6 +134,11 @@ TEST(WaylandDesktop, eachModalWindowComesBackOnTopAfterAClickOnTheMainWindow)
         std::optional<SwayWindow> modal = modalOnTop(game);
         ASSERT_TRUE(modal.has_value()) << "it did not open on top with the keyboard";
 
+        // The player moves it over the board, with sway's own move.
+        const SwayWindow main = game.mainWindow();
+        moveTo(sway, *modal, main.left + 100, main.top + main.height - 321 + 40);
+        modal = modalOnTop(game);
+        ASSERT_TRUE(modal.has_value());
         // The program learns that its window has the keyboard a round trip after sway gives it;
         // a click sooner than a player's it cannot tell from one before the window came.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -123,10 +150,15 @@ TEST(WaylandDesktop, eachModalWindowComesBackOnTopAfterAClickOnTheMainWindow)
                          "] move position 0 0");
             ASSERT_TRUE(waitUntil([&] { return (free = pointBeside(game, *modal)).has_value(); }));
         }
+        const SwayWindow put = *modal;
         game.click(free->first, free->second);
+        ASSERT_TRUE(waitUntil([&] { return game.mainWindow().focused; }))
+            << "sway did not give the main window the keyboard at the click";
         modal = modalOnTop(game);
         ASSERT_TRUE(modal.has_value()) << "it did not come back on top after a click on the "
                                           "main window";
+        EXPECT_EQ(std::make_pair(modal->left, modal->top), std::make_pair(put.left, put.top))
+            << "it came back elsewhere than the player put it";
         step.close();
         ASSERT_TRUE(waitUntil([&] {
             const std::optional<SwayWindow> shown = game.secondWindow();
@@ -138,7 +170,8 @@ TEST(WaylandDesktop, eachModalWindowComesBackOnTopAfterAClickOnTheMainWindow)
 
 // The Records window opened from the menu lets the game go on: a click on the board gives the
 // main window the keyboard, and sway raises it over the Records window, which stays open. Choosing
-// "Рекорды" again brings that window back on top with the keyboard.
+// "Рекорды" again brings that window back on top with the keyboard, where the player put it (the
+// game asks through sway's IPC: sway 1.7 raises no window for a client's request but a new one).
 TEST(WaylandDesktop, theRecordsWindowOpenBesideTheGameComesBackOnTopFromTheMenu)
 {
     Sway sway;
@@ -150,15 +183,27 @@ TEST(WaylandDesktop, theRecordsWindowOpenBesideTheGameComesBackOnTopFromTheMenu)
     game.chooseFromMenu(0, 4);
     ASSERT_TRUE(recordsOnTop()) << "the Records window did not open on top";
 
+    // The player moves it over the board, the first card left free.
+    const SwayWindow main = game.mainWindow();
+    moveTo(sway, *game.secondWindow(), main.left + 150, main.top + main.height - 321 + 10);
+    const std::optional<SwayWindow> put = game.secondWindow();
+    ASSERT_TRUE(put.has_value());
+
     game.click(40, 40); // the first card's place, clear of the Records window
     ASSERT_TRUE(waitUntil([&] { return game.mainWindow().focused; }))
         << "a click on the board did not give the main window the keyboard";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(game.mainWindow().focused) << "the main window lost the keyboard again";
     ASSERT_TRUE(game.secondWindow().has_value()) << "the Records window closed";
+    EXPECT_LT(game.secondWindow()->stackingPlace, game.mainWindow().stackingPlace)
+        << "the main window did not come in front of the Records window";
 
     game.chooseFromMenu(0, 4);
     EXPECT_TRUE(recordsOnTop()) << "\"Рекорды\" did not bring the open Records window back on top";
+    const std::optional<SwayWindow> back = game.secondWindow();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(std::make_pair(back->left, back->top), std::make_pair(put->left, put->top))
+        << "the Records window came back elsewhere than the player put it";
 }
 
 // A record entered with Enter while the Records window takes the keyboard leaves the main window

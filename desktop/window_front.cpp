@@ -6,6 +6,7 @@
 
 #include "desktop/wayland/activation.h"
 #include "desktop/wayland/sway.h"
+#include "desktop/x11/task_bar.h"
 
 #include <QGuiApplication>
 #include <QScopedValueRollback>
@@ -107,6 +108,9 @@ private:
 
 void showInFront(QWidget& window)
 {
+    // A window minimised by the desktop comes back.
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     if (window.isVisible() && wayland::isSession()) {
         bringBack(window);
         return;
@@ -127,5 +131,7 @@ void showAnew(QWidget& window)
 }
 
 bool isShownAnew(const QWidget& window) { return beingShownAnew == &window; }
+
+void leaveOutOfTaskBar(QWidget& window) { x11::leaveOutOfTaskBar(window); }
 
 } // namespace lumora::desktop

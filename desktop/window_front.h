@@ -8,9 +8,10 @@ class QWidget;
 
 namespace lumora::desktop {
 
-// Shows `window`, raised and holding the keyboard. Where a program cannot raise its own windows
-// (Wayland: the compositor may have put another window over it), a window already shown is
-// brought back as bringBack does.
+// Shows `window`, raised and holding the keyboard, restored if the desktop had minimised it (a
+// window without a task-bar entry has no other way back). Where a program cannot raise its own
+// windows (Wayland: the compositor may have put another window over it), a window already shown
+// is brought back as bringBack does.
 void showInFront(QWidget& window);
 
 // On Wayland, brings `window`, shown already, back on top with the keyboard, where the player
@@ -30,5 +31,10 @@ void showAnew(QWidget& window);
 // Whether `window` is being shown anew just now: its hiding and showing are the desktop's, not
 // the program's.
 bool isShownAnew(const QWidget& window);
+
+// A window shown beside the game, with no owner, is left out of the desktop's task bar and pager
+// at its next showing, where the desktop lets a program ask (X11; Wayland has no such request).
+// Call it before each showing.
+void leaveOutOfTaskBar(QWidget& window);
 
 } // namespace lumora::desktop

@@ -142,6 +142,8 @@ void QtPlatform::showModal(FormId id)
     FormWidget& window = form(id);
     if (window.isVisible())
         window.hide(); // shown without blocking: shown again, modally, with its contents refreshed
+    // A window shown modally is the main window's: it stays above it and goes with it.
+    window.belongTo(&mainForm());
     window.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     const QMetaObject::Connection closed =
@@ -156,7 +158,14 @@ void QtPlatform::showModal(FormId id)
 
 void QtPlatform::showModeless(FormId id)
 {
-    desktop::showInFront(form(id));
+    FormWidget& window = form(id);
+    if (!window.isVisible()) {
+        // Shown without blocking, the window stands beside the game, which goes on in the main
+        // window: a click there brings the main window in front of it.
+        window.belongTo(nullptr);
+        desktop::leaveOutOfTaskBar(window);
+    }
+    desktop::showInFront(window);
 }
 
 void QtPlatform::close(FormId id) { form(id).close(); }

@@ -4,36 +4,16 @@
 // A launch answered by the running copy on X11, spoken to the X server on Qt's own connection.
 #include "desktop/x11/startup_notification.h"
 
-#include <QGuiApplication>
+#include "desktop/x11/connection.h"
+
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace lumora::desktop::x11 {
 
 namespace {
-
-xcb_connection_t* connection()
-{
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    const auto length = static_cast<std::uint16_t>(std::strlen(name));
-    const Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, length, name), nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 xcb_window_t firstRoot(xcb_connection_t* c)
 {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game under real window managers, as players run it: every window of the game belongs to
-// the main window, stays above it and is never minimised away from it; the New-record window
+// The game under real window managers, as players run it: every window of the game that blocks
+// the main window belongs to it, stays above it and is never minimised away from it, and the
+// Records window beside the game stands alone, out of the task bar; the New-record window
 // ended by the window manager keeps the record; a second start completes its launch and brings
 // the game to the front; full screen leaves a window of fixed size as it is. What is checked is
 // read back from the X server, as the window manager left it.
@@ -124,9 +125,12 @@ class UnderWindowManager : public ::testing::TestWithParam<Kind> {};
 INSTANTIATE_TEST_SUITE_P(, UnderWindowManager, ::testing::Values(Kind::Openbox, Kind::KWin),
                          testName);
 
-// The Records window open beside the game and each window and box that blocks it: owned by the
-// main window, where the game asks them to stand, above the main window after a click on it,
-// and never minimised alone.
+// Each window and box that blocks the main window: owned by the main window, where the game asks
+// it to stand, above the main window after a click on it, and never minimised alone. The Records
+// window opened beside the game stands alone: where the game asks, of no other window's, out of
+// the task bar and the pager; minimised (it asks for no minimise button, but openbox and KWin
+// offer one to any window of its kind), "Рекорды" brings it back, as it has no entry in a task
+// bar. OnDesktop proves that a click on the main window brings the main window in front of it.
 TEST_P(UnderWindowManager, everyWindowOfTheGameStaysAboveTheMainWindowAndGoesWithIt)
 {
     XServer x;
@@ -139,11 +143,27 @@ TEST_P(UnderWindowManager, everyWindowOfTheGameStaysAboveTheMainWindowAndGoesWit
 
     game.chooseWithKeys(menu_bar::Game, game_menu::Records);
     const TopWindow records = waitForWindow(x, "Рекорды");
-    expectOwnedByTheMainWindow(x, game, records);
+    EXPECT_EQ(x.windowIn(records.id, "WM_TRANSIENT_FOR"), 0ul);
+    const std::vector<std::string> states = x.atoms(records.id, "_NET_WM_STATE");
+    EXPECT_TRUE(has(states, "_NET_WM_STATE_SKIP_TASKBAR") && has(states, "_NET_WM_STATE_SKIP_PAGER"))
+        << "the Records window beside the game has a task-bar entry of its own";
     EXPECT_EQ(std::make_pair(records.frameLeft, records.frameTop), std::make_pair(295, 145));
-    expectAboveAfterAClickOnTheMainWindow(x, game, records);
+    const std::vector<std::string> actions = x.atoms(records.id, "_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_FALSE(has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    wm.minimise(records.id);
+    ASSERT_TRUE(waitUntil([&] { return x.iconic(records.id); })) << "it was not minimised";
+    wm.activate(game.mainWindow());
+    expectActive(x, game);
+    game.chooseWithKeys(menu_bar::Game, game_menu::Records);
+    EXPECT_TRUE(waitUntil([&] {
+        return !x.iconic(records.id) &&
+               x.stackingPlace(records.id) > x.stackingPlace(game.mainWindow());
+    })) << "\"Рекорды\" did not bring back the Records window minimised";
     wm.close(records.id);
     ASSERT_TRUE(waitUntil([&] { return !x.window("Рекорды"); }));
+    // Back in the game, as from the task bar: the window closed had the keyboard.
+    wm.activate(game.mainWindow());
+    expectActive(x, game);
 
     const struct {
         std::string title;
@@ -178,7 +198,8 @@ TEST_P(UnderWindowManager, everyWindowOfTheGameStaysAboveTheMainWindowAndGoesWit
 
 // However the window manager lets the player end the New-record window (openbox gives it a close
 // box of its own), the record goes in with the name typed, as OK would enter it; meanwhile the
-// window stays above the main window and goes with it.
+// window stays above the main window and goes with it, and so does the Records window shown
+// after it.
 TEST_P(UnderWindowManager, theNewRecordWindowKeepsTheRecordHoweverItEnds)
 {
     XServer x;
@@ -211,6 +232,8 @@ TEST_P(UnderWindowManager, theNewRecordWindowKeepsTheRecordHoweverItEnds)
         x.key("Return");
     const TopWindow records = waitForWindow(x, "Рекорды");
     EXPECT_EQ(std::make_pair(records.frameLeft, records.frameTop), std::make_pair(295, 145));
+    expectOwnedByTheMainWindow(x, game, records);
+    expectAboveAfterAClickOnTheMainWindow(x, game, records);
     EXPECT_EQ(readRecordFiles(game.playFolder()), before) << "saved before the table was closed";
     wm.close(records.id);
     EXPECT_TRUE(waitUntil([&] { return game.slot(0) != game.emptySlot(); }))

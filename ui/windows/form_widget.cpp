@@ -27,27 +27,32 @@ constexpr Qt::WindowStates stretched = Qt::WindowFullScreen | Qt::WindowMaximize
 // A desktop that stretches a window again within this time insists.
 constexpr qint64 insistingMs = 1000;
 
+// The frame a window of that kind asks for. A window of the main window's is its dialog; one
+// that stands alone is a window of its own: X11's managers keep a dialog without an owner above
+// every window of the program (Qt makes it transient for the program's group).
+Qt::WindowFlags flagsOf(FormFrame::Kind kind, bool owned)
+{
+    const Qt::WindowFlags caption = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags type =
+        owned ? Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint : Qt::WindowFlags(Qt::Window);
+    switch (kind) {
+    case FormFrame::Main:
+        return Qt::Window | caption | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+    case FormFrame::Dialog:
+        return type | caption | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case FormFrame::DialogWithoutCloseBox:
+        return type | caption;
+    }
+    return type | caption;
+}
+
 } // namespace
 
 FormWidget::FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& frame)
     : QWidget(owner), runner_(runner), frame_(frame)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    switch (frame.kind) {
-    case FormFrame::Main:
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-        break;
-    case FormFrame::Dialog:
-        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                Qt::MSWindowsFixedSizeDialogHint;
-        break;
-    case FormFrame::DialogWithoutCloseBox:
-        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                Qt::MSWindowsFixedSizeDialogHint;
-        break;
-    }
-    setWindowFlags(flags);
+    setWindowFlags(flagsOf(frame.kind, owner != nullptr));
     setWindowTitle(QString::fromUtf8(frame.caption));
     if (windowTitle().isEmpty())
         desktop::keepTitleBlank(*this);
@@ -62,6 +67,18 @@ FormWidget::FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& fra
     unstretch_.setInterval(0);
     connect(&unstretch_, &QTimer::timeout, this,
             [this] { setWindowState(windowState() & ~stretched); });
+}
+
+void FormWidget::belongTo(QWidget* owner)
+{
+    const Qt::WindowFlags flags = flagsOf(frame_.kind, owner != nullptr);
+    if (parentWidget() == owner && windowFlags() == flags)
+        return;
+    // Where it stood, where the player may have moved it: a window given a new owner is made
+    // anew for the desktop.
+    const QPoint place = pos();
+    setParent(owner, flags);
+    move(place);
 }
 
 void FormWidget::setBackground(Colour colour)

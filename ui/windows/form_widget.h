@@ -44,6 +44,9 @@ public:
     FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& frame);
 
     FormId id() const { return frame_.id; }
+    // Gives a window not shown now to `owner`, or, with none, makes it a window of its own beside
+    // the game, which the main window comes in front of at a click; it keeps its place.
+    void belongTo(QWidget* owner);
     // Brings the window's controls up to date with the model (after every event).
     virtual void syncFromModel() {}
     // Lets each picture shown in the window decode before it is drawn; adds the error-box text

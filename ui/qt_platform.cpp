@@ -12,6 +12,7 @@
 #include "ui/windows/colour_dialog.h"
 #include "ui/windows/main_form.h"
 #include "ui/windows/secondary_forms.h"
+#include "ui/windows/title_bar.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -200,6 +201,8 @@ void QtPlatform::showError(const std::string& text)
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     box.setWindowModality(Qt::ApplicationModal);
+    // After the modality: a message box's modality sets its window flags anew.
+    TitleBar::giveOwnFrame(box);
     box.exec();
     for (const std::string& failure : drawingFailures)
         showError(failure);

@@ -43,7 +43,8 @@ public:
     QRect rect() const override
     {
         const Image& preview = chooser_.chooser().model().preview(backNumber_);
-        const QRect onWindow(preview.left, preview.top, preview.width, preview.height);
+        const QRect onWindow = QRect(preview.left, preview.top, preview.width, preview.height)
+                                   .translated(chooser_.chooser().clientOrigin());
         return {chooser_.chooser().mapToGlobal(onWindow.topLeft()), onWindow.size()};
     }
 

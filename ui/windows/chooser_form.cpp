@@ -58,6 +58,7 @@ void ChooserForm::showEvent(QShowEvent* event)
 void ChooserForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.translate(clientOrigin());
     for (const Image& preview : model().previews)
         if (preview.visible)
             drawImage(painter, preview);
@@ -74,7 +75,7 @@ void ChooserForm::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = event->position().toPoint() - clientOrigin();
     for (int n = 1; n <= BackCount; ++n) {
         if (model().preview(n).contains(at.x(), at.y())) {
             choose(n);

@@ -5,6 +5,7 @@
 #include "ui/windows/colour_dialog.h"
 
 #include "ui/board/drawing.h"
+#include "ui/windows/title_bar.h"
 
 #include <QColorDialog>
 #include <QSettings>
@@ -79,6 +80,7 @@ std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>
     // Qt's own dialog on every desktop: a desktop's native dialog keeps its custom colours in
     // its own settings.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    TitleBar::giveOwnFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     customColours = borrowed.current();

@@ -7,6 +7,7 @@
 #include "desktop/untitled_window.h"
 #include "desktop/window_front.h"
 #include "ui/board/drawing.h"
+#include "ui/windows/title_bar.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -53,6 +54,8 @@ FormWidget::FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& fra
     : QWidget(owner), runner_(runner), frame_(frame)
 {
     setWindowFlags(flagsOf(frame.kind, owner != nullptr));
+    // Made before the window's contents, which the bar moves down when the window first shows.
+    ownFrame_ = TitleBar::giveOwnFrame(*this) != nullptr;
     setWindowTitle(QString::fromUtf8(frame.caption));
     if (windowTitle().isEmpty())
         desktop::keepTitleBlank(*this);
@@ -71,7 +74,9 @@ FormWidget::FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& fra
 
 void FormWidget::belongTo(QWidget* owner)
 {
-    const Qt::WindowFlags flags = flagsOf(frame_.kind, owner != nullptr);
+    Qt::WindowFlags flags = flagsOf(frame_.kind, owner != nullptr);
+    if (ownFrame_)
+        flags = TitleBar::frameless(flags);
     if (parentWidget() == owner && windowFlags() == flags)
         return;
     // Where it stood, where the player may have moved it: a window given a new owner is made
@@ -80,6 +85,8 @@ void FormWidget::belongTo(QWidget* owner)
     setParent(owner, flags);
     move(place);
 }
+
+QPoint FormWidget::clientOrigin() const { return contentsRect().topLeft(); }
 
 void FormWidget::setBackground(Colour colour)
 {

@@ -41,12 +41,16 @@ class FormWidget : public QWidget {
 public:
     // A secondary window belongs to `owner`, the main window: the desktop keeps it above the main
     // window, minimises them together and, where it places windows itself, opens it over it.
+    // Where the desktop leaves the frames to the program, the window has a title bar of the
+    // game's own (TitleBar) above its client area.
     FormWidget(EventRunner& runner, QWidget* owner, const FormFrame& frame);
 
     FormId id() const { return frame_.id; }
     // Gives a window not shown now to `owner`, or, with none, makes it a window of its own beside
     // the game, which the main window comes in front of at a click; it keeps its place.
     void belongTo(QWidget* owner);
+    // Where the client area begins in the window: below the game's own title bar, if it has one.
+    QPoint clientOrigin() const;
     // Brings the window's controls up to date with the model (after every event).
     virtual void syncFromModel() {}
     // Lets each picture shown in the window decode before it is drawn; adds the error-box text
@@ -71,6 +75,7 @@ protected:
     FormFrame frame_;
 
 private:
+    bool ownFrame_ = false; // the game's own title bar, TitleBar
     QElapsedTimer lastStretchRefused_;
     QTimer unstretch_;
 };

@@ -21,6 +21,7 @@ namespace lumora::window {
 
 namespace {
 
+constexpr int ClientWidth = 497;
 constexpr int ClientHeight = 321;
 
 } // namespace
@@ -30,6 +31,8 @@ RunningGame::RunningGame(XServer& server, const std::vector<std::string>& leaveO
                          const std::map<std::string, std::string>& environment)
     : x(server), base_(makeTemporaryFolder()), play_(base_ / "play"), environment_(environment)
 {
+    const auto wayland = environment.find("WAYLAND_DISPLAY");
+    nested_ = wayland != environment.end() && !wayland->second.empty();
     std::filesystem::copy(LUMORA_DATA_DIR, play_, std::filesystem::copy_options::recursive);
     for (const std::string& path : leaveOut)
         std::filesystem::remove_all(play_ / path);
@@ -49,7 +52,8 @@ ChildProcess::Options RunningGame::programOptions() const
     options.env = {{"DISPLAY", x.name()}, {"QT_QPA_PLATFORM", "xcb"},
                    {"HOME", base_.string()}, {"XDG_CONFIG_HOME", (base_ / "config").string()},
                    {"XDG_RUNTIME_DIR", (base_ / "runtime").string()}};
-    options.env.insert(environment_.begin(), environment_.end());
+    for (const auto& [name, value] : environment_)
+        options.env[name] = value;
     return options;
 }
 
@@ -61,6 +65,12 @@ void RunningGame::start()
         before.push_back(window.id);
     program_ = std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM},
                                               programOptions());
+    if (nested_) {
+        if (!waitUntil([&] { return findClientArea(); }))
+            throw std::runtime_error("the main window did not appear on the nested desktop");
+        emptySlot_ = slot(0);
+        return;
+    }
 
     std::optional<TopWindow> main;
     const auto appeared = [&] {
@@ -79,6 +89,35 @@ void RunningGame::start()
     // Painted once the board's frames show; from then on the screen is the program's.
     waitUntil([&] { return readClient(0, 0, 321, 321).count({0, 0, 128}) > 1000; });
     emptySlot_ = slot(0);
+}
+
+bool RunningGame::findClientArea()
+{
+    // The client area is framed by a navy line all round: the lowest row of the screen that
+    // holds a run of navy as wide as the client area is its bottom edge, if the row a client
+    // area higher holds the same run, its top edge.
+    constexpr Rgb navy{0, 0, 128};
+    const ScreenArea screen = x.read(0, 0, 1024, 768);
+    const auto runAt = [&](int row, int from) {
+        int length = 0;
+        while (from + length < screen.width && screen.at(from + length, row) == navy)
+            ++length;
+        return length;
+    };
+    for (int bottom = screen.height - 1; bottom >= ClientHeight - 1; --bottom) {
+        for (int left = 0; left + ClientWidth <= screen.width; ++left) {
+            if (screen.at(left, bottom) != navy)
+                continue;
+            const int length = runAt(bottom, left);
+            if (length >= ClientWidth && runAt(bottom - ClientHeight + 1, left) >= ClientWidth) {
+                clientLeft_ = left;
+                clientTop_ = bottom - ClientHeight + 1;
+                return true;
+            }
+            left += length;
+        }
+    }
+    return false;
 }
 
 std::unique_ptr<ChildProcess> RunningGame::startAnotherCopy(
@@ -220,12 +259,32 @@ std::vector<TopWindow> errorBoxes(const XServer& x)
 
 void RunningGame::chooseWithKeys(int menu, int item)
 {
-    x.key("F10");
+    // A nested compositor shows a menu a moment after the program asks, and the keys for it
+    // are the menu's once it stands: the screen where it opens has changed.
+    const auto press = [this](const std::string& key) {
+        const ScreenArea before = readClient(0, -20, 300, 240);
+        x.key(key);
+        if (!nested_)
+            return;
+        waitUntil([&] {
+            const ScreenArea now = readClient(0, -20, 300, 240);
+            int changed = 0;
+            for (std::size_t i = 0; i < now.pixels.size(); ++i)
+                changed += now.pixels[i] == before.pixels[i] ? 0 : 1;
+            return changed > 2000;
+        }, std::chrono::seconds(5));
+    };
+    press("F10");
     for (int i = 0; i < menu; ++i)
-        x.key("Right");
+        press("Right");
     for (int i = 1; i < item; ++i)
         x.key("Down");
-    x.key("Return");
+    // Held as a hand holds it: the menu closes at the press, and KWin on Wayland gives the
+    // keyboard back to the main window only with the next key that comes after.
+    if (nested_)
+        x.key("Return", std::chrono::milliseconds(80));
+    else
+        x.key("Return");
 }
 
 } // namespace lumora::window

@@ -30,7 +30,9 @@ class RunningGame {
 public:
     // `leaveOut`: paths inside data/ (forward slashes) that the play folder does not get;
     // `prepare` changes the play folder before the program starts; `environment`: variables the
-    // program gets besides its display and folders.
+    // program gets besides its display and folders, or instead of them. With a WAYLAND_DISPLAY
+    // there, the program runs on a Wayland desktop nested in the display (NestedWayland), and its
+    // main window is found on the screen by the frame around its client area.
     explicit RunningGame(XServer& x, const std::vector<std::string>& leaveOut = {},
                          const std::function<void(const std::filesystem::path&)>& prepare = {},
                          const std::map<std::string, std::string>& environment = {});
@@ -42,8 +44,9 @@ public:
     const std::filesystem::path& playFolder() const { return play_; }
     std::string fileBytes(const std::string& relative) const;
     bool running() { return program_->running(); }
-    // The main window as the X server knows it.
+    // The main window as the X server knows it; 0 on a nested Wayland desktop.
     unsigned long mainWindow() const { return mainWindow_; }
+    bool onWayland() const { return nested_; }
 
     // Another copy of the program, started in the same play folder with the same environment
     // and `more` (what its launcher gives it).
@@ -88,11 +91,14 @@ public:
 
 private:
     ChildProcess::Options programOptions() const;
+    // On a nested Wayland desktop: the main window's client area found on the screen.
+    bool findClientArea();
     void keepScreenshot() const;
 
     std::filesystem::path base_; // holds the play folder and the program's output
     std::filesystem::path play_;
     std::map<std::string, std::string> environment_;
+    bool nested_ = false;
     std::unique_ptr<ChildProcess> program_;
     unsigned long mainWindow_ = 0;
     int clientLeft_ = 0;

@@ -29,6 +29,7 @@ std::string nameOf(WindowManager::Kind kind)
     case WindowManager::Kind::Openbox: return "openbox";
     case WindowManager::Kind::KWin: return "KWin";
     case WindowManager::Kind::Xfwm4: return "xfwm4";
+    case WindowManager::Kind::Mutter: return "mutter";
     }
     return "?";
 }
@@ -70,6 +71,11 @@ WindowManager::WindowManager(XServer& x, Kind kind, const std::string& settings)
         bus_ = std::make_unique<SessionBus>(options.env);
         options.env["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();
         command = {"xfwm4", "--compositor=off", "--sm-client-disable"};
+        break;
+    case Kind::Mutter:
+        bus_ = std::make_unique<SessionBus>(options.env);
+        options.env["DBUS_SESSION_BUS_ADDRESS"] = bus_->address();
+        command = {"mutter", "--x11", "--replace", "--sm-disable"};
         break;
     }
     process_ = std::make_unique<ChildProcess>(command, options);

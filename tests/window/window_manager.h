@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A real window manager on a test's display, as a player's desktop runs it: openbox, KWin (with a
-// session bus of its own, compositing off) or xfwm4, each with its own default settings. The
+// session bus of its own, compositing off), xfwm4 or mutter (GNOME's, `mutter --x11`, compositing
+// through Mesa's software renderer, with a session bus of its own), each with its own default
+// settings. The
 // requests a desktop makes of it (its task bar's, its pager's, its keys') are sent as they send
 // them.
 #pragma once
@@ -19,7 +21,7 @@ namespace lumora::window {
 
 class WindowManager {
 public:
-    enum class Kind { Openbox, KWin, Xfwm4 };
+    enum class Kind { Openbox, KWin, Xfwm4, Mutter };
 
     // Starts the window manager on the display and returns once it has taken the screen (it
     // names itself on the root window). `settings`: lines of KWin's configuration file.
@@ -47,7 +49,7 @@ private:
     std::unique_ptr<ChildProcess> process_;
 };
 
-// "openbox", "KWin", "xfwm4": for test names.
+// "openbox", "KWin", "xfwm4", "mutter": for test names.
 std::string nameOf(WindowManager::Kind kind);
 
 } // namespace lumora::window

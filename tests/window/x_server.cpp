@@ -305,6 +305,43 @@ void XServer::click(int x, int y)
     sync();
 }
 
+void XServer::click(int x, int y, std::chrono::milliseconds hold)
+{
+    moveTo(x, y);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    sync();
+    waitForWindowManager();
+    std::this_thread::sleep_for(hold);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    sync();
+}
+
+void XServer::drag(int fromX, int fromY, int toX, int toY)
+{
+    constexpr int steps = 10;
+    moveTo(fromX, fromY);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    sync();
+    waitForWindowManager();
+    // A compositor starts a move once the pointer has left the press by a few pixels, and
+    // follows it from frame to frame.
+    for (int step = 1; step <= steps; ++step) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        moveTo(fromX + (toX - fromX) * step / steps, fromY + (toY - fromY) * step / steps);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    sync();
+}
+
+unsigned long XServer::inputFocus() const
+{
+    ::Window holder = 0;
+    int revertTo = 0;
+    XGetInputFocus(display_, &holder, &revertTo);
+    return holder > PointerRoot ? holder : 0;
+}
+
 void XServer::doubleClick(int x, int y)
 {
     moveTo(x, y);
@@ -315,7 +352,7 @@ void XServer::doubleClick(int x, int y)
     sync();
 }
 
-void XServer::key(const std::string& keysymName, const std::string& modifierName, int times)
+unsigned char XServer::keyFor(const std::string& keysymName)
 {
     const KeySym symbol = XStringToKeysym(keysymName.c_str());
     KeyCode code = XKeysymToKeycode(display_, symbol);
@@ -329,6 +366,22 @@ void XServer::key(const std::string& keysymName, const std::string& modifierName
     }
     if (code == 0)
         throw std::runtime_error("no key for " + keysymName);
+    return code;
+}
+
+void XServer::key(const std::string& keysymName, std::chrono::milliseconds hold)
+{
+    const KeyCode code = keyFor(keysymName);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    sync();
+    std::this_thread::sleep_for(hold);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    sync();
+}
+
+void XServer::key(const std::string& keysymName, const std::string& modifierName, int times)
+{
+    const KeyCode code = keyFor(keysymName);
     KeyCode modifier = 0;
     if (!modifierName.empty())
         modifier = XKeysymToKeycode(display_, XStringToKeysym(modifierName.c_str()));

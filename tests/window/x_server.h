@@ -95,14 +95,27 @@ public:
     // How often a property of the window has changed since the first call for that window.
     int changesOf(unsigned long window, const std::string& property);
 
+    // The window that holds the X server's keyboard focus; 0 for none.
+    unsigned long inputFocus() const;
+
     // Input, as a player gives it.
     void moveTo(int x, int y);
     void click(int x, int y);
+    // A click whose button is held down for `hold`, as a hand holds it: a compositor that asks
+    // which press an action came from (mutter grants activation for a press, not a release) tells
+    // them apart only if they come apart.
+    void click(int x, int y, std::chrono::milliseconds hold);
+    // Pressed at one point, moved in steps to the other and let go there, as a hand drags a
+    // title bar.
+    void drag(int fromX, int fromY, int toX, int toY);
     void doubleClick(int x, int y);
     // A key by its keysym's name ("Return", "Cyrillic_i"), with a modifier held ("Alt_L");
     // `times` presses and releases, sent together with no wait between them, as keys queue up
     // while the program is busy.
     void key(const std::string& keysymName, const std::string& modifierName = {}, int times = 1);
+    // A key held down for `hold` before it is let go, as a hand holds it: a compositor that
+    // moves the keyboard on at a press (a menu closing) delivers the release elsewhere.
+    void key(const std::string& keysymName, std::chrono::milliseconds hold);
     void type(const std::string& utf8);
     // Asks a window to close, as its close box would under a window manager.
     void closeWindow(const TopWindow& window);
@@ -125,6 +138,8 @@ public:
 
 private:
     void sync() const;
+    // The key that types the keysym of that name, put on an empty key if no key has it.
+    unsigned char keyFor(const std::string& keysymName);
     // The keys that the keyboard map leaves empty on every shift level.
     std::vector<unsigned char> emptyKeys() const;
     // Puts `symbol` on key `code`, on every shift level; `waitForClients` gives the programs

@@ -6,7 +6,6 @@
 
 #include "app/menu.h"
 #include "board/failure.h"
-#include "game/announcements.h"
 #include "records/new_record.h"
 #include "records/records_window.h"
 
@@ -68,18 +67,23 @@ bool Lumora::play(const BoardCommand& command)
     const BoardSnapshot before = snapshotOf(form1);
     // What a failing command did is told before its failure is reported, as it is seen.
     bool told = false;
-    const auto tell = [&] {
+    const auto tellChanges = [&] {
         told = true;
-        if (std::string line = announcementOf(command, before, form1); !line.empty())
-            announcements_.push_back(std::move(line));
+        tell(FormId::Form1, narrator_.lineFor(command, before, *this));
     };
-    const bool completed = dispatch([&] { runBoardCommand(*this, command); }, tell);
+    const bool completed = dispatch([&] { runBoardCommand(*this, command); }, tellChanges);
     if (!told)
-        tell();
+        tellChanges();
     return completed;
 }
 
-std::vector<std::string> Lumora::takeAnnouncements() { return std::exchange(announcements_, {}); }
+void Lumora::tell(FormId window, std::string line)
+{
+    if (!line.empty())
+        announcements_.push_back({window, std::move(line)});
+}
+
+std::vector<SpokenLine> Lumora::takeAnnouncements() { return std::exchange(announcements_, {}); }
 
 void Lumora::startUp()
 {

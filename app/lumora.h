@@ -9,6 +9,7 @@
 #include "board/platform.h"
 #include "dialogs/chooser.h"
 #include "dialogs/field_colour.h"
+#include "game/announcements.h"
 #include "game/board_command.h"
 #include "records/new_record.h"
 #include "records/records_window.h"
@@ -18,6 +19,13 @@
 #include <vector>
 
 namespace lumora {
+
+// A line for a player who cannot see the screen, said by one of the windows.
+struct SpokenLine {
+    FormId window;
+    std::string text; // UTF-8
+    friend bool operator==(const SpokenLine&, const SpokenLine&) = default;
+};
 
 class Lumora {
 public:
@@ -44,11 +52,14 @@ public:
                   const std::function<void()>& beforeReport = {});
 
     // Runs a command of the board through dispatch, and keeps the line that tells a player who
-    // cannot see the board what it changed. Returns false when the handler failed.
+    // cannot see the board what it changed, said by the main window. Returns false when the
+    // handler failed.
     bool play(const BoardCommand& command);
-    // The lines the board's commands made since they were last taken, oldest first: a command
-    // may run inside another one's modal window (the flip-back under the New-record window).
-    std::vector<std::string> takeAnnouncements();
+    // Keeps a line for `window` to say (a handler's news that the window does not show).
+    void tell(FormId window, std::string line);
+    // The lines kept since they were last taken, oldest first: a command may run inside another
+    // one's modal window (the flip-back under the New-record window).
+    std::vector<SpokenLine> takeAnnouncements();
 
     // The window events the platform raises; they run through dispatch.
     void formShown(FormId form);
@@ -59,7 +70,8 @@ public:
     void formClosing(FormId form);
 
 private:
-    std::vector<std::string> announcements_;
+    BoardNarrator narrator_;
+    std::vector<SpokenLine> announcements_;
 };
 
 // The error box's text: the message with a full stop appended when its last character comes

@@ -58,7 +58,7 @@ public:
     bool isShowing(FormId) const override { return false; }
     void showError(const std::string&) override {}
     std::optional<Colour> chooseColour(Colour, std::array<Colour, 16>&) override { return {}; }
-    void openUrl(const std::string&) override {}
+    bool openUrl(const std::string&) override { return true; }
     std::uint32_t utcMillisecondsOfDay() const override { return 0; }
 };
 

@@ -47,8 +47,9 @@ public:
     virtual std::optional<Colour> chooseColour(Colour preselected,
                                                std::array<Colour, 16>& customColours) = 0;
 
-    // Hands a URI (a "mailto:" link) to the desktop; the result is ignored.
-    virtual void openUrl(const std::string& url) = 0;
+    // Hands a URI (a "mailto:" link) to the desktop. False when the desktop has no program to
+    // hand it to; true once one was started, whatever it then does.
+    virtual bool openUrl(const std::string& url) = 0;
 
     // The time of day in coordinated universal time, in milliseconds since midnight.
     virtual std::uint32_t utcMillisecondsOfDay() const = 0;

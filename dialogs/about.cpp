@@ -18,9 +18,22 @@ AboutWindow::AboutWindow()
 {
 }
 
+std::string contactWords() { return "e-mail " + contactAddress(); }
+
+std::string contactHintWords() { return "Enter открывает письмо в почтовой программе"; }
+
+std::string mailNotOpenedWords()
+{
+    return "Почтовая программа не открылась. Адрес для писем " + contactAddress() + ".";
+}
+
 namespace form2 {
 
-void Label3Click(Lumora& app) { app.platform.openUrl("mailto:" + contactAddress()); }
+void Label3Click(Lumora& app)
+{
+    if (!app.platform.openUrl("mailto:" + contactAddress()))
+        app.tell(FormId::Form2, mailNotOpenedWords());
+}
 
 } // namespace form2
 } // namespace lumora

@@ -28,8 +28,16 @@ struct AboutWindow {
     Label Label2; // with which tool and in which year the game was written
 };
 
+// The contact line as a screen reader says it, and what Enter on it does: "e-mail
+// lumora.game@example.org", "Enter открывает письмо в почтовой программе".
+std::string contactWords();
+std::string contactHintWords();
+// What a player who cannot see the screen is told when no mail program opened.
+std::string mailNotOpenedWords();
+
 namespace form2 {
-// Hands "mailto:" and the contact address to the desktop's mail program; the outcome is ignored.
+// Hands "mailto:" and the contact address to the desktop's mail program. Nothing shows whether
+// it opened; a screen reader is told when the desktop had no program to open it.
 void Label3Click(Lumora& app);
 } // namespace form2
 

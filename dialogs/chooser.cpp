@@ -6,6 +6,7 @@
 
 #include "app/lumora.h"
 #include "board/load_picture.h"
+#include "dialogs/chooser_words.h"
 
 namespace lumora {
 
@@ -65,8 +66,10 @@ void previewDoubleClick(Lumora& app, int backNumber)
     using Handler = void (*)(Lumora&);
     static constexpr std::array<Handler, BackCount> handlers{
         Image1DblClick, Image2Click, Image3DblClick, Image4DblClick, Image5DblClick, Image6DblClick};
-    if (backNumber >= 1 && backNumber <= BackCount)
-        handlers[static_cast<std::size_t>(backNumber - 1)](app);
+    if (backNumber < 1 || backNumber > BackCount)
+        return;
+    handlers[static_cast<std::size_t>(backNumber - 1)](app);
+    app.tell(FormId::Form6, backChosenWords(backNumber));
 }
 
 } // namespace form6

@@ -45,7 +45,8 @@ void Image4DblClick(Lumora& app);
 void Image5DblClick(Lumora& app);
 void Image6DblClick(Lumora& app);
 
-// Runs the double-click handler of preview n (1..6); any other n does nothing.
+// Runs the double-click handler of preview n (1..6), and tells a player who cannot see the
+// screen the back it made current; any other n does nothing.
 void previewDoubleClick(Lumora& app, int backNumber);
 } // namespace form6
 

@@ -22,10 +22,22 @@ std::string backPictureName(int backNumber)
     return names[static_cast<std::size_t>(backNumber - 1)];
 }
 
-std::string backPreviewName(int backNumber)
+namespace {
+
+std::string backWords(int backNumber)
 {
-    return "Рубашка " + std::to_string(backNumber) + ": " + backPictureName(backNumber);
+    return std::to_string(backNumber) + ", " + backPictureName(backNumber);
 }
+
+} // namespace
+
+std::string backPreviewName(const ChooserWindow& chooser, int backNumber)
+{
+    const bool current = chooser.Label1.text == backPicturePath(backNumber);
+    return "Рубашка " + backWords(backNumber) + (current ? ", выбрана" : "");
+}
+
+std::string backChosenWords(int backNumber) { return "Выбрана рубашка " + backWords(backNumber) + "."; }
 
 std::string backPreviewPlace(int backNumber)
 {

@@ -8,11 +8,16 @@
 
 namespace lumora {
 
+struct ChooserWindow;
+
 // Card back n (1..6) by its pattern ("решётка"); the one table of these names.
 std::string backPictureName(int backNumber);
 
-// Preview n as it is read: "Рубашка 1: решётка".
-std::string backPreviewName(int backNumber);
+// Preview n as it is read, the back in use marked: "Рубашка 1, решётка", "Рубашка 2, полоски,
+// выбрана".
+std::string backPreviewName(const ChooserWindow& chooser, int backNumber);
+// What a player is told once back n has become the current back: "Выбрана рубашка 2, полоски."
+std::string backChosenWords(int backNumber);
 // Where preview n stands among the two rows of three: "Ряд 1, столбец 2".
 std::string backPreviewPlace(int backNumber);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,16 @@ const std::array<std::string_view, HelpLineCount>& helpLines();
 
 // The lines joined by "\n", as the memo holds them.
 std::string helpText();
+
+inline constexpr int HelpSentenceCount = 11;
+
+// The rules as a screen reader reads them: the memo's sentences whole, one an entry, in words
+// without the symbols a voice would read out ("score=100*n", quotes, brackets).
+const std::array<std::string_view, HelpSentenceCount>& helpSentences();
+
+// The sentence (0..HelpSentenceCount - 1) of the memo's text that holds its character number
+// `offset` (counted in characters, not bytes): a sentence ends with its full stop or exclamation
+// mark and the blank or line break after it.
+int helpSentenceAt(std::size_t offset);
 
 } // namespace lumora

@@ -4,7 +4,10 @@
 // A board command's changes in words.
 #include "game/announcements.h"
 
+#include "app/lumora.h"
 #include "game/board_words.h"
+#include "game/moves_left.h"
+#include "records/record_check.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,9 +18,11 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A status line as a sentence: its text, ended by a full stop unless it ends in one already.
-std::string sentence(const std::string& line)
+// A text as a sentence: without symbols a voice reads out, ended by a full stop unless it ends
+// in a mark already.
+std::string sentence(const std::string& shown)
 {
+    const std::string line = spokenText(shown);
     const auto first = std::find_if_not(line.begin(), line.end(), isBlank);
     const auto last = std::find_if_not(line.rbegin(), line.rend(), isBlank).base();
     if (first >= last)
@@ -52,21 +57,40 @@ bool laidOutAnew(const BoardSnapshot& before, const BoardSnapshot& after)
     return showsCards(after) && (!showsCards(before) || before.places != after.places);
 }
 
+std::string movesLeftSentence(const GameVariables& game)
+{
+    return movesLeftText(std::int32_t{game.MovesAllowed} - std::int32_t{game.MovesUsed}) + ".";
+}
+
 std::string dealLine(const BoardCommand& command, const MainWindow& after)
 {
     // A new game starts its score from none (whether or not the deal got to that); Continue
     // keeps the score and says so.
     if (command.startsNewGame())
-        return joined({"Новая игра. Карты разложены рубашкой вверх.",
-                       after.Label6.visible ? sentence(after.Label6.text) : ""});
-    return "Новая раскладка, очки сохранены: " + std::to_string(after.game.Score) + ".";
+        return joined({"Новая игра.", after.Label6.visible ? sentence(after.Label6.text) : "",
+                       movesLeftSentence(after.game)});
+    return joined({"Новая раскладка.", "Очки " + std::to_string(after.game.Score) + ".",
+                   movesLeftSentence(after.game)});
 }
 
-// The line of a card clicked: the card it turned, the verdict and what that changed. At the end
-// of a lost game every face-down card leaves the board at once; the click tells which one turned.
-std::string turnLine(int clicked, const BoardSnapshot& before, const BoardSnapshot& now,
-                     const MainWindow& after)
+// The end of a lost game: its result, and the key that enters it in the records table when it
+// earns a place there.
+std::string lossLine(const Lumora& app)
 {
+    std::string line = "Ваш результат " + std::to_string(app.form1.game.Score) + ".";
+    if (const std::optional<int> rank = rankAwaitingLostGame(app))
+        line += " Место в таблице рекордов " + std::to_string(*rank) +
+                ". Нажмите любую клавишу, чтобы записать рекорд.";
+    return line;
+}
+
+// The line of a card clicked: the picture it turned, the verdict and what that changed. At the
+// end of a lost game every face-down card leaves the board at once; the click tells which one
+// turned.
+std::string turnLine(int clicked, const BoardSnapshot& before, const BoardSnapshot& now,
+                     const Lumora& app)
+{
+    const MainWindow& after = app.form1;
     const bool pair = now.pairPoints != before.pairPoints;
     const bool miss = now.movesUsed != before.movesUsed;
     const bool ended = after.Label4.visible && !showsCards(now);
@@ -74,22 +98,18 @@ std::string turnLine(int clicked, const BoardSnapshot& before, const BoardSnapsh
     const bool turned = before.seen[index] == Layer::Back && now.seen[index] != Layer::Back;
     std::vector<std::string> news;
     if (turned)
-        news.push_back((pair ? "Найденная пара: " : "Открытая карта: ") +
-                       facePictureName(pairNumberOf(clicked)) + ".");
+        news.push_back(capitalised(facePictureName(pairNumberOf(clicked))) + ".");
     if (pair || miss)
         news.push_back(sentence(after.Label1.text));
-    if (pair && !ended)
-        news.push_back(sentence(after.Label2.text));
+    if (pair && !ended) {
+        news.push_back("Очки " + std::to_string(now.score) + ".");
+        news.push_back(pairsFound(after) + ".");
+    }
     if (miss && !ended)
         news.push_back(sentence(after.Label3.text));
-    if (pair && ended) {
+    if (ended) {
         news.push_back(sentence(after.Label4.text));
-        news.push_back("Очки: " + std::to_string(now.score) + ".");
-        news.push_back(after.Label5.text + ": Tab, затем пробел.");
-    }
-    if (miss && ended) {
-        news.push_back(sentence(after.Label4.text));
-        news.push_back(sentence(after.Label5.text));
+        news.push_back(pair ? "Очки " + std::to_string(now.score) + "." : lossLine(app));
     }
     return joined(news);
 }
@@ -110,17 +130,33 @@ BoardSnapshot snapshotOf(const MainWindow& model)
     return view;
 }
 
-std::string announcementOf(const BoardCommand& command, const BoardSnapshot& before,
-                           const MainWindow& after)
+std::string BoardNarrator::lineFor(const BoardCommand& command, const BoardSnapshot& before,
+                                   const Lumora& app)
 {
-    const BoardSnapshot now = snapshotOf(after);
+    const BoardSnapshot now = snapshotOf(app.form1);
     switch (command.kind) {
     case BoardCommand::Kind::CardClick:
-        return turnLine(command.card, before, now, after);
-    case BoardCommand::Kind::FlipBack:
-        return {}; // seen, and the verdict said it already
+        if (now.movesUsed != before.movesUsed)
+            for (std::size_t card = 0; card < closingTold_.size(); ++card)
+                closingTold_[card] = closingTold_[card] || now.seen[card] == Layer::Face;
+        return turnLine(command.card, before, now, app);
+    case BoardCommand::Kind::FlipBack: {
+        std::vector<std::string> closed;
+        for (int card = 1; card <= CardCount; ++card) {
+            const auto index = static_cast<std::size_t>(card - 1);
+            if (before.seen[index] == Layer::Face && now.seen[index] == Layer::Back &&
+                !closingTold_[index])
+                closed.push_back(capitalised(facePictureName(pairNumberOf(card))) +
+                                 ", карта закрылась. " + cardPlace(app.form1, card) + ".");
+        }
+        closingTold_ = {};
+        return joined(closed);
+    }
     default:
-        return laidOutAnew(before, now) ? dealLine(command, after) : std::string();
+        if (!laidOutAnew(before, now))
+            return {};
+        closingTold_ = {};
+        return dealLine(command, app.form1);
     }
 }
 

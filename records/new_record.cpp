@@ -12,7 +12,7 @@ namespace lumora {
 
 std::string newRecordWords(const MainWindow& main)
 {
-    return "Ваш результат: " + main.Label7.text + ", место в таблице: " + main.Label8.text +
+    return "Ваш результат " + main.Label7.text + ", место в таблице " + main.Label8.text +
            ". Введите Ваше имя.";
 }
 

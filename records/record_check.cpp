@@ -21,26 +21,31 @@ std::string lostResultText(const Lumora& app)
     return "Ваш результат: " + std::to_string(app.form1.game.Score);
 }
 
-// Finds the first rank whose shown score is below the game's score and offers it in the
-// New-record window. The score texts are read only down to that rank: a text further down that
-// is not a number never fails the check. `stillOffered` is asked again before each rank. A game
-// already offered is not judged again.
+bool lostResultStands(const Lumora& app) { return app.form1.Label5.text == lostResultText(app); }
+
+// The first rank whose shown score is below the game's score. The score texts are read only
+// down to that rank: a text further down that is not a number never fails the check.
+std::optional<int> rankEarned(const Lumora& app)
+{
+    for (int rank = 1; rank <= RecordCount; ++rank)
+        if (scoreFromText(app.form3.score(rank).shown.text) < app.form1.game.Score)
+            return rank;
+    return std::nullopt;
+}
+
+// Offers the game's rank in the New-record window while `stillOffered`. A game already offered
+// is not judged again.
 void searchRank(Lumora& app, const std::function<bool()>& stillOffered)
 {
     MainWindow& main = app.form1;
-    if (main.game.gameOffered)
+    if (main.game.gameOffered || !stillOffered())
         return;
-    for (int rank = 1; rank <= RecordCount; ++rank) {
-        if (!stillOffered())
-            return;
-        if (scoreFromText(app.form3.score(rank).shown.text) < main.game.Score) {
-            main.Label7.text = std::to_string(main.game.Score);
-            main.Label8.text = std::to_string(rank);
-            main.game.gameOffered = true;
-            // Returns once the name is entered and the Records window has been closed.
-            app.platform.showModal(FormId::Form5);
-            return;
-        }
+    if (const std::optional<int> rank = rankEarned(app)) {
+        main.Label7.text = std::to_string(main.game.Score);
+        main.Label8.text = std::to_string(*rank);
+        main.game.gameOffered = true;
+        // Returns once the name is entered and the Records window has been closed.
+        app.platform.showModal(FormId::Form5);
     }
 }
 
@@ -56,11 +61,22 @@ void checkRecordOfGameNotLost(Lumora& app)
     searchRank(app, [] { return true; });
 }
 
+std::optional<int> rankAwaitingLostGame(const Lumora& app)
+{
+    if (app.form1.game.gameOffered || !lostResultStands(app))
+        return std::nullopt;
+    try {
+        return rankEarned(app);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
 namespace form1 {
 
 void FormMouseMove(Lumora& app)
 {
-    const auto resultStands = [&app] { return app.form1.Label5.text == lostResultText(app); };
+    const auto resultStands = [&app] { return lostResultStands(app); };
     if (!resultStands()) {
         app.form3.lostGameFailure.clear();
         return;

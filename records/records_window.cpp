@@ -46,7 +46,7 @@ void showStoredTexts(RecordsWindow& table)
 
 std::string recordRowWords(int rank, const std::string& name, const std::string& score)
 {
-    return std::to_string(rank) + " место: " + (name.empty() ? "без имени" : name) + ", " + score;
+    return std::to_string(rank) + " место, " + (name.empty() ? "без имени" : name) + ", " + score;
 }
 
 namespace form3 {

@@ -49,7 +49,7 @@ struct RecordsWindow {
 };
 
 // Rank 1..10 of the table as a screen reader reads it, from the texts its two labels show:
-// "1 место: Алексей, 5400"; a row without a name says so.
+// "1 место, Алексей, 5400"; a row without a name says so.
 std::string recordRowWords(int rank, const std::string& name, const std::string& score);
 
 namespace form3 {

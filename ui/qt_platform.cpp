@@ -75,6 +75,7 @@ FormWidget& QtPlatform::form(FormId id)
         case FormId::Form5: window = makeNewRecordForm(*this, &mainForm()); break;
         case FormId::Form6: window = makeChooserForm(*this, &mainForm()); break;
         }
+        accessible::presentAnew(*window);
     }
     return *window;
 }
@@ -121,11 +122,13 @@ std::vector<std::string> QtPlatform::applyModel()
     for (const auto& window : forms_)
         if (window)
             window->syncFromModel();
-    // What the last commands changed is said first, then the card in the frame, if it changed.
+    // What the last commands changed is said first, each line by its window, then the card in
+    // the frame, if it changed.
     if (forms_[indexOf(FormId::Form1)]) {
         BoardWidget& board = *mainForm().board();
-        for (const std::string& line : app_->takeAnnouncements())
-            accessible::announce(board, line);
+        for (const SpokenLine& line : app_->takeAnnouncements())
+            if (QWidget* window = forms_[indexOf(line.window)].get())
+                accessible::announce(*window, line.text);
         accessible::tellChanges(board);
     }
 
@@ -215,9 +218,9 @@ std::optional<Colour> QtPlatform::chooseColour(Colour preselected,
     return runColourDialog(preselected, customColours, boxOwner());
 }
 
-void QtPlatform::openUrl(const std::string& url)
+bool QtPlatform::openUrl(const std::string& url)
 {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
 std::uint32_t QtPlatform::utcMillisecondsOfDay() const

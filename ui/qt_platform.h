@@ -60,7 +60,7 @@ public:
     void showError(const std::string& text) override;
     std::optional<Colour> chooseColour(Colour preselected,
                                        std::array<Colour, 16>& customColours) override;
-    void openUrl(const std::string& url) override;
+    bool openUrl(const std::string& url) override;
     std::uint32_t utcMillisecondsOfDay() const override;
 
     // The window a box (the error box, the colour dialog) belongs to, so that the desktop keeps

@@ -5,6 +5,7 @@
 // applied at once to the board and taken over by later deals, and the two failures.
 #include "app/menu.h"
 #include "dialogs/chooser.h"
+#include "dialogs/chooser_words.h"
 #include "game/commands.h"
 #include "logic/picture_files.h"
 #include "support/fake_platform.h"
@@ -263,6 +264,34 @@ TEST_F(Chooser, missingBackLeavesTheBoardAndTheCurrentBackAsTheyWere)
     EXPECT_EQ(app().form1.game.BackPicturePath, "pictures\\1\\2.jpg");
     EXPECT_EQ(backsOnTheBoard(app().form1), sixteenOf(2));
     EXPECT_EQ(errors().size(), 1u);
+}
+
+// A player who cannot see the previews hears the back chosen, and finds the back in use marked
+// when the chooser opens again; a back that could not be loaded is not told as chosen.
+TEST_F(Chooser, tellsTheBackChosenAndMarksTheOneInUse)
+{
+    const auto names = [this] {
+        std::vector<std::string> all;
+        for (int n = 1; n <= BackCount; ++n)
+            all.push_back(backPreviewName(app().form6, n));
+        return all;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Рубашка 1, решётка, выбрана", "Рубашка 2, полоски",
+                                                 "Рубашка 3, горошек", "Рубашка 4, кольца",
+                                                 "Рубашка 5, волны", "Рубашка 6, шахматная клетка"}));
+    app().takeAnnouncements();
+    chooseInTheChooser(6);
+    EXPECT_EQ(app().takeAnnouncements(),
+              (std::vector<SpokenLine>{{FormId::Form6, "Выбрана рубашка 6, шахматная клетка."}}));
+    EXPECT_EQ(names()[0], "Рубашка 1, решётка");
+    EXPECT_EQ(names()[5], "Рубашка 6, шахматная клетка, выбрана");
+
+    folder.remove(backPicturePath(4));
+    chooseInTheChooser(4);
+    ASSERT_FALSE(errors().empty());
+    EXPECT_EQ(errors().back(), "Cannot open file pictures\\1\\4.jpg.");
+    EXPECT_EQ(app().takeAnnouncements(), std::vector<SpokenLine>{});
+    EXPECT_EQ(names()[5], "Рубашка 6, шахматная клетка, выбрана");
 }
 
 TEST_F(Chooser, doubleClickOutsideTheSixPreviewsDoesNothing)

@@ -323,6 +323,32 @@ TEST_F(RecordCheck, ofALostGameRunsOnMouseMovementWhileTheResultStands)
     }
 }
 
+// What a player who cannot see the board is told after a loss: the rank the next movement or key
+// offers, exactly as the check then offers it.
+TEST_F(RecordCheck, ofALostGameTellsTheRankTheNextMovementOffers)
+{
+    startWith({"900", "700", "x", "500", "400", "300", "200", "100", "50", "10"});
+    struct Case {
+        std::int32_t score;
+        std::optional<int> rank;
+    };
+    // Each record entered moves the rows below it down: 800 then earns rank 3, above the text
+    // that is not a number, and 600 would fail on it.
+    for (const Case& loss : {Case{1000, 1}, Case{800, 3}, Case{600, std::nullopt}, Case{5, std::nullopt}}) {
+        SCOPED_TRACE(loss.score);
+        program.platform.events.clear();
+        program.platform.errors.clear();
+        loseWith(loss.score);
+        gameAt(loss.score);
+        EXPECT_EQ(rankAwaitingLostGame(program.app), loss.rank);
+        moveMouse();
+        EXPECT_EQ(offered(), loss.rank.has_value());
+        if (loss.rank)
+            EXPECT_EQ(main.Label8.text, std::to_string(*loss.rank));
+        EXPECT_EQ(rankAwaitingLostGame(program.app), std::nullopt) << "offered once";
+    }
+}
+
 TEST_F(RecordCheck, ofALostGameOffersOnceAtTheFirstMovement)
 {
     startWith(table900);

@@ -26,7 +26,11 @@ public:
     void showError(const std::string& text) override { errors.push_back(text); }
     std::optional<Colour> chooseColour(Colour preselected,
                                        std::array<Colour, 16>& customColours) override;
-    void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+    bool openUrl(const std::string& url) override
+    {
+        openedUrls.push_back(url);
+        return opensUrls;
+    }
     std::uint32_t utcMillisecondsOfDay() const override { return clock; }
 
     Lumora* app = nullptr;
@@ -34,6 +38,7 @@ public:
     std::set<FormId> showing;
     std::vector<std::string> errors;
     std::vector<std::string> openedUrls;
+    bool opensUrls = true; // false: the desktop has no program for a URI
     // What happened, in order: "modal 5", "modeless 3", "close 3", "hide 5", "closed 3".
     std::vector<std::string> events;
     // What the player does while a modal window is open.

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader hears of the game: the board's cards as a sighted player sees them, the
-// status lines, the buttons and the windows, read through Qt's accessibility interface.
+// side panel's facts as the main window's status bar, the buttons and the windows, the Help
+// window's rules and About's link, read through Qt's accessibility interface.
 #include "running_game.h"
 
+#include "dialogs/about.h"
 #include "dialogs/chooser.h"
+#include "dialogs/help_text.h"
 #include "game/board_words.h"
 #include "game/commands.h"
 #include "ui/board/board_widget.h"
@@ -13,7 +16,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -82,6 +88,20 @@ protected:
             QPoint(slotLeft(slot) + 32, slotTop(slot) + 32));
     }
 
+    // The main window's status bar: its last child.
+    QAccessibleInterface* statusBar() const
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game.platform->mainForm());
+        return window->child(window->childCount() - 1);
+    }
+    QStringList facts() const
+    {
+        QStringList found;
+        for (int index = 0; index < statusBar()->childCount(); ++index)
+            found << statusBar()->child(index)->text(QAccessible::Name);
+        return found;
+    }
+
     void update(const std::function<void(MainWindow&)>& change)
     {
         change(game.app().form1);
@@ -91,22 +111,12 @@ protected:
     RunningGame game;
 };
 
-TEST_F(BoardReading, beforeTheFirstDealTheBoardHasNothingToSay)
+TEST_F(BoardReading, beforeTheFirstDealTheBoardHasNothingToSayAndTheStatusBarSaysSo)
 {
-    // At start the verdict, score and moves lines are shown but empty: nothing to hear.
     EXPECT_EQ(board()->text(QAccessible::Name), QString::fromUtf8("Игровое поле"));
     EXPECT_EQ(board()->childCount(), 0);
-
-    // A line cleared to a blank says nothing either; a line with text is read as it stands.
-    update([](MainWindow& model) {
-        model.Label1.text = " ";
-        model.Label6.visible = true;
-    });
-    ASSERT_EQ(board()->childCount(), 1);
-    QAccessibleInterface* gameType = board()->child(0);
-    EXPECT_EQ(gameType->text(QAccessible::Name), QString::fromUtf8("Тип игры: легкая"));
-    EXPECT_EQ(gameType->text(QAccessible::Description), QString::fromUtf8("Уровень сложности"));
-    EXPECT_EQ(gameType->role(), QAccessible::StaticText);
+    EXPECT_EQ(facts(), (QStringList{QString::fromUtf8("Игра не начата"),
+                                    QString::fromUtf8("Тип игры, легкая")}));
 }
 
 TEST_F(BoardReading, faceDownCardsSayOnlyThatTheyAreFaceDownRowByRow)
@@ -131,7 +141,7 @@ TEST_F(BoardReading, faceDownCardsSayOnlyThatTheyAreFaceDownRowByRow)
         EXPECT_FALSE(names().join(' ').contains(QString::fromStdString(facePictureName(pair)))) << pair;
 }
 
-TEST_F(BoardReading, aCardTurnedByAClickNamesItsPictureAndTheScoreLineIsRead)
+TEST_F(BoardReading, aCardTurnedByAClickNamesItsPictureFirst)
 {
     update(layFaceDown);
     const int card = 3;
@@ -142,13 +152,11 @@ TEST_F(BoardReading, aCardTurnedByAClickNamesItsPictureAndTheScoreLineIsRead)
 
     ASSERT_NE(cardInSlot(slot), nullptr);
     EXPECT_EQ(cardInSlot(slot)->text(QAccessible::Name),
-              QString::fromUtf8("Открытая карта: ") + QString::fromStdString(facePictureName(card)));
+              QString::fromStdString(capitalised(facePictureName(card))) + QString::fromUtf8(", открытая карта"));
     EXPECT_EQ(names().count(QString::fromUtf8("Карта рубашкой вверх")), CardCount - 1);
-    // The turn's first card shows the score line, read after the cards.
-    ASSERT_EQ(parts().size(), std::size_t{CardCount + 1});
-    QAccessibleInterface* score = parts().back();
-    EXPECT_EQ(score->text(QAccessible::Name), QString::fromStdString(game.app().form1.Label2.text));
-    EXPECT_EQ(score->text(QAccessible::Description), QString::fromUtf8("Счёт"));
+    // The score line it shows is the status bar's, not the board's.
+    EXPECT_EQ(parts().size(), std::size_t{CardCount});
+    EXPECT_EQ(facts().value(0), QString::fromUtf8("Очки 0"));
 }
 
 TEST_F(BoardReading, aMatchedPairNamesItsPictureOverTheBacksBeneath)
@@ -161,28 +169,61 @@ TEST_F(BoardReading, aMatchedPairNamesItsPictureOverTheBacksBeneath)
         model.matched(twinOf(card)).visible = true;
         model.Label1.text = "Угадали!";
     });
-    const QString matched = QString::fromUtf8("Найденная пара: ") + QString::fromStdString(facePictureName(card));
+    const QString matched = QString::fromStdString(capitalised(facePictureName(card))) +
+                            QString::fromUtf8(", найденная пара");
     EXPECT_EQ(cardInSlot(slotOfCard(card))->text(QAccessible::Name), matched);
     EXPECT_EQ(cardInSlot(slotOfCard(twinOf(card)))->text(QAccessible::Name), matched);
     EXPECT_EQ(names().count(matched), 2);
-    EXPECT_TRUE(names().contains(QString::fromUtf8("Угадали!")));
+    EXPECT_TRUE(facts().contains(QString::fromUtf8("Найдено пар 1 из 8")));
+    EXPECT_TRUE(facts().contains(QString::fromUtf8("Угадали")));
 }
 
-TEST_F(BoardReading, theOutcomeBannerIsReadFirstAndCoversTheCardsBeneath)
+// The side panel's facts are the main window's status bar, its last child: a screen reader's
+// status-bar command finds it there and reads every fact that stands on the screen, at any
+// moment; the board names only its cards.
+TEST_F(BoardReading, theSidePanelsFactsAreTheMainWindowsStatusBar)
 {
     update(layFaceDown);
     update([](MainWindow& model) {
-        model.Label4.text = "Игра окончена";
-        model.Label4.visible = true;
-        model.Label5.text = "Ваш результат: 300";
-        model.Label5.visible = true;
+        model.game.Score = 700;
+        model.game.MovesUsed = 2;
+        model.Label1.text = "Неверно...";
+        model.Label6.visible = true;
     });
-    ASSERT_GE(parts().size(), std::size_t{2});
-    EXPECT_EQ(parts()[0]->text(QAccessible::Name), QString::fromUtf8("Игра окончена"));
-    EXPECT_EQ(parts()[1]->text(QAccessible::Name), QString::fromUtf8("Ваш результат: 300"));
-    // The banner at (72, 72) lies over slot 0's card: the point is the banner's.
-    const QPoint onBoth = game.platform->mainForm().board()->mapToGlobal(QPoint(74, 74));
-    EXPECT_EQ(board()->childAt(onBoth.x(), onBoth.y()), parts()[0]);
+    QAccessibleInterface* bar = statusBar();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&game.platform->mainForm());
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->parent(), window);
+    EXPECT_EQ(window->indexOfChild(bar), window->childCount() - 1);
+    EXPECT_FALSE(bar->state().invisible);
+    const QRect panel(game.platform->mainForm().board()->mapToGlobal(QPoint(320, 96)), QSize(177, 225));
+    EXPECT_EQ(bar->rect(), panel);
+    EXPECT_EQ(facts(), (QStringList{QString::fromUtf8("Очки 700"), QString::fromUtf8("Осталось 16 ходов"),
+                                    QString::fromUtf8("Найдено пар 0 из 8"), QString::fromUtf8("Неверно"),
+                                    QString::fromUtf8("Тип игры, легкая")}));
+    for (int index = 0; index < bar->childCount(); ++index) {
+        QAccessibleInterface* fact = bar->child(index);
+        SCOPED_TRACE(fact->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(fact->role(), QAccessible::StaticText);
+        EXPECT_EQ(fact->parent(), bar);
+        EXPECT_EQ(bar->indexOfChild(fact), index);
+        // On the screen, or a screen reader leaves it out; neither read-only nor invisible.
+        EXPECT_FALSE(fact->rect().isEmpty());
+        EXPECT_TRUE(panel.contains(fact->rect()));
+        EXPECT_FALSE(fact->state().readOnly || fact->state().invisible);
+    }
+    EXPECT_EQ(bar->child(bar->childCount()), nullptr);
+
+    // The end of the game: no card is left, the bar reads the outcome.
+    update([](MainWindow& model) {
+        for (int card = 1; card <= CardCount; ++card)
+            model.back(card).visible = false;
+        model.Label4 = {72, 72, true, "Игра окончена"};
+        model.Label5 = {8, 144, true, "Ваш результат: 700"};
+    });
+    EXPECT_EQ(board()->childCount(), 0);
+    EXPECT_EQ(facts(), (QStringList{QString::fromUtf8("Игра окончена"), QString::fromUtf8("Очки 700"),
+                                    QString::fromUtf8("Тип игры, легкая")}));
 }
 
 // Played with the keys, with the main window active. The events that tell a screen reader of
@@ -228,9 +269,8 @@ TEST_F(KeyboardReading, theCardUnderTheCursorHasTheFocusAndTurnsUnderIt)
     // Turned by the key, it names its picture and keeps the focus.
     const int card = game.app().form1.cardAt(1);
     press(Qt::Key_Space);
-    const QString picture = QString::fromStdString(facePictureName(pairNumberOf(card)));
-    EXPECT_EQ(focusedCard(),
-              QString::fromUtf8("Открытая карта: ") + picture + QString::fromUtf8(", Ряд 1, столбец 2"));
+    const QString picture = QString::fromStdString(capitalised(facePictureName(pairNumberOf(card))));
+    EXPECT_EQ(focusedCard(), picture + QString::fromUtf8(", открытая карта, Ряд 1, столбец 2"));
 
     // With the cards gone the board itself has the focus; leaving it leaves nothing focused.
     update([](MainWindow& model) {
@@ -243,43 +283,24 @@ TEST_F(KeyboardReading, theCardUnderTheCursorHasTheFocusAndTurnsUnderIt)
     EXPECT_FALSE(board()->state().focused);
 }
 
-// Every status line is read where it stands, as a label; what the lines say as they change, the
-// board's speech says at once.
-TEST_F(BoardReading, theLinesAreLabelsReadInPlace)
+// What the board is for follows what it shows: never sixteen cards over an empty board, and
+// after a lost game whose score earns a place, that the next key enters it.
+TEST_F(BoardReading, theBoardSaysWhatTheNextKeyDoesWhenItHasNoCards)
 {
-    update([](MainWindow& model) {
-        model.Label1.text = "Угадали!";
-        model.Label2.text = "Очки: 100";
-        model.Label3.text = "Осталось 6 ходов";
-        model.Label4 = {72, 72, true, "Вы выиграли!"};
-        model.Label5 = {8, 144, true, "Нажмите \"Продолжить\""};
-        model.Label6.visible = true;
-    });
-    QStringList lines;
-    for (QAccessibleInterface* part : parts()) {
-        EXPECT_EQ(part->role(), QAccessible::StaticText);
-        lines << part->text(QAccessible::Name);
-    }
-    EXPECT_EQ(lines, (QStringList{QString::fromUtf8("Вы выиграли!"),
-                                  QString::fromUtf8("Нажмите \"Продолжить\""),
-                                  QString::fromUtf8("Угадали!"), QString::fromUtf8("Очки: 100"),
-                                  QString::fromUtf8("Тип игры: легкая"),
-                                  QString::fromUtf8("Осталось 6 ходов")}));
-}
-
-// What the board is for follows what it shows: never sixteen cards over an empty board.
-TEST_F(BoardReading, theBoardSaysHowToDealWhenItHasNoCards)
-{
-    const auto description = [this] { return board()->text(QAccessible::Description); };
-    EXPECT_EQ(description(), QString::fromUtf8("Карт на поле нет. Чтобы раздать карты, нажмите \"Новая игра\"."));
+    const auto description = [this] { return board()->text(QAccessible::Description).toStdString(); };
+    EXPECT_EQ(description(), boardDescription(game.app().form1, false));
     update(layFaceDown);
-    EXPECT_EQ(description(), QString::fromUtf8("Стрелки выбирают карту, пробел открывает её."));
+    EXPECT_EQ(description(), "Стрелки выбирают карту, пробел открывает её.");
     update([](MainWindow& model) {
         for (int card = 1; card <= CardCount; ++card)
             model.back(card).visible = false;
-        model.Button2.enabled = true; // a won deal
+        model.game.Score = 9000;
+        model.Label4 = {72, 72, true, "Игра окончена"};
+        model.Label5 = {8, 144, true, "Ваш результат: 9000"};
     });
-    EXPECT_EQ(description(), QString::fromUtf8("Карт на поле нет. Чтобы разложить карты снова, нажмите \"Продолжить\"."));
+    EXPECT_EQ(description(), boardDescription(game.app().form1, true));
+    update([](MainWindow& model) { model.Label5.text = " "; }); // the Records window closed
+    EXPECT_EQ(description(), boardDescription(game.app().form1, false));
 }
 
 TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
@@ -290,9 +311,9 @@ TEST(Accessibility, theChoosersBacksAreNamedAndTheOneUnderTheCursorHasTheFocus)
     ASSERT_TRUE(testing::waitUntilActive(chooser));
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&chooser);
     ASSERT_EQ(window->childCount(), BackCount);
-    const char* const names[BackCount] = {"Рубашка 1: решётка", "Рубашка 2: полоски",
-                                          "Рубашка 3: горошек", "Рубашка 4: кольца",
-                                          "Рубашка 5: волны", "Рубашка 6: шахматная клетка"};
+    const char* const names[BackCount] = {"Рубашка 1, решётка, выбрана", "Рубашка 2, полоски",
+                                          "Рубашка 3, горошек", "Рубашка 4, кольца",
+                                          "Рубашка 5, волны", "Рубашка 6, шахматная клетка"};
     for (int n = 1; n <= BackCount; ++n) {
         QAccessibleInterface* back = window->child(n - 1);
         EXPECT_EQ(back->text(QAccessible::Name), QString::fromUtf8(names[n - 1]));
@@ -315,7 +336,9 @@ TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)
 {
     RunningGame game;
     // The main window is a frame; the others are dialogs, whose lines a screen reader reads
-    // when they open. The New-record window's description is made when it opens.
+    // when they open. Only the chooser, whose previews are drawn, says what it is for: the
+    // others' lines and controls say it. The New-record window's description is made when it
+    // opens.
     const std::tuple<FormId, const char*, QAccessible::Role> windows[] = {
         {FormId::Form1, "Найди две одинаковые картинки!", QAccessible::Window},
         {FormId::Form2, "О программе", QAccessible::Dialog},
@@ -330,7 +353,7 @@ TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->role(), role);
         EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8(name));
-        EXPECT_EQ(window->text(QAccessible::Description).isEmpty(), form == FormId::Form5);
+        EXPECT_EQ(window->text(QAccessible::Description).isEmpty(), form != FormId::Form6);
     }
     ui::MainForm& main = game.platform->mainForm();
     QAccessibleInterface* newGame = QAccessible::queryAccessibleInterface(main.button1());
@@ -339,6 +362,54 @@ TEST(Accessibility, windowsAndButtonsHaveRussianNamesAndDescriptions)
     EXPECT_EQ(continueGame->text(QAccessible::Name), QString::fromUtf8("Продолжить"));
     EXPECT_FALSE(newGame->text(QAccessible::Description).isEmpty());
     EXPECT_TRUE(continueGame->state().disabled);
+}
+
+// About's contact line is a link that says what Enter does, and its lines are read without
+// the symbols they show; the Help window's rules are read one sentence a line, in words, the
+// memo's cursor in the sentence it stands in. What the windows show stays as it was.
+TEST(Accessibility, aboutAndHelpReadWellAloud)
+{
+    RunningGame game;
+    QWidget& about = game.platform->form(FormId::Form2);
+    auto* contact = about.findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(contact, nullptr);
+    EXPECT_EQ(contact->text(), QString::fromStdString("e-mail: " + contactAddress()));
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(contact);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), QString::fromStdString(contactWords()));
+    EXPECT_EQ(link->text(QAccessible::Description), QString::fromStdString(contactHintWords()));
+    auto* credit = about.findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(credit, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(credit)->text(QAccessible::Name),
+              QString::fromUtf8("Автор, Команда Lumora"));
+
+    QWidget& help = game.platform->form(FormId::Form4);
+    auto* memo = help.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->toPlainText(), QString::fromStdString(helpText()));
+    QAccessibleInterface* rules = QAccessible::queryAccessibleInterface(memo);
+    EXPECT_EQ(rules->text(QAccessible::Name), QString::fromUtf8("Правила игры"));
+    EXPECT_TRUE(rules->state().readOnly);
+    QAccessibleTextInterface* text = rules->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QStringList lines = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), HelpSentenceCount);
+    for (int sentence = 0; sentence < HelpSentenceCount; ++sentence)
+        EXPECT_EQ(lines[sentence].toStdString(), helpSentences()[static_cast<std::size_t>(sentence)]);
+    int start = 0;
+    int end = 0;
+    const auto lineAtCursor = [&] {
+        return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+    };
+    EXPECT_EQ(lineAtCursor(), lines[0]);
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::Down);
+    cursor.movePosition(QTextCursor::Down);
+    memo->setTextCursor(cursor); // the third line is in the second sentence
+    EXPECT_EQ(lineAtCursor(), lines[1]);
+    cursor.movePosition(QTextCursor::End);
+    memo->setTextCursor(cursor);
+    EXPECT_EQ(lineAtCursor(), lines.back());
 }
 
 } // namespace

@@ -41,6 +41,7 @@ public:
 
     int score() const { return score_; }
     int movesUsed() const { return movesUsed_; }
+    int pairsFound() const { return static_cast<int>(matched_.size()) / 2; }
     bool won() const { return matched_.size() == BoardSlots; }
     bool lost() const { return movesUsed_ == movesAllowed_; }
 

@@ -4,7 +4,10 @@
 // Starting Orca for a test and reading what it speaks.
 #include "screen_reader.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -30,23 +33,31 @@ void writeSpeechSettings(const std::filesystem::path& configFolder)
                 "DefaultLanguage \"ru\"\n";
 }
 
-// The text of one debug line that records speech: "... SPEECH OUTPUT: 'text'{voice}" for a
-// line of speech, "... SPEECH OUTPUT: 'key ' {voice}" for a key's name.
-std::optional<std::string> utteranceIn(const std::string& line)
+// Orca's settings: its defaults, but for its notification history's "last notification" bound
+// to Orca+n (it ships unbound), in the default profile.
+void writeOrcaSettings(const std::filesystem::path& dataFolder)
 {
-    static const std::string marker = "SPEECH OUTPUT: '";
-    const std::size_t start = line.find(marker);
-    if (start == std::string::npos)
-        return std::nullopt;
-    const std::size_t textStart = start + marker.size();
+    std::filesystem::create_directories(dataFolder / "orca");
+    std::ofstream settings(dataFolder / "orca" / "user-settings.conf");
+    settings << R"({"general": {"firstStart": false}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {},
+   "keybindings": {"repeatLastNotificationMessageHandler": [["n", "365", "256", "1"]]}}}}
+)";
+}
+
+// The text of an utterance recorded from `start` on: "text'{voice}" for a line of speech,
+// "key ' {voice}" for a key's name; nothing while its end has not come (an utterance of several
+// lines goes on in the next).
+std::optional<std::string> utteranceText(const std::string& recorded)
+{
     // The voice that follows is printed with quotes of its own: the text ends at the last quote
     // that the voice's description follows.
-    for (std::size_t end = line.rfind('\''); end != std::string::npos && end >= textStart;
-         end = end == 0 ? std::string::npos : line.rfind('\'', end - 1)) {
-        const std::string rest = line.substr(end + 1);
+    for (std::size_t end = recorded.rfind('\''); end != std::string::npos;
+         end = end == 0 ? std::string::npos : recorded.rfind('\'', end - 1)) {
+        const std::string rest = recorded.substr(end + 1);
         if (rest.empty() || rest.front() == '{' || rest.rfind(" {", 0) == 0 ||
             rest.rfind(" voice=", 0) == 0) {
-            std::string text = line.substr(textStart, end - textStart);
+            std::string text = recorded.substr(0, end);
             while (!text.empty() && text.back() == ' ')
                 text.pop_back();
             return text;
@@ -54,6 +65,79 @@ std::optional<std::string> utteranceIn(const std::string& line)
     }
     return std::nullopt;
 }
+
+// The text Orca handed to the speech server, its speech markup taken out.
+std::string withoutMarkup(const std::string& markup)
+{
+    std::string text;
+    bool inTag = false;
+    for (const char c : markup) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            text += c;
+    }
+    return text;
+}
+
+// Orca's debug output, line by line, as what it presented on each channel.
+class DebugReader {
+public:
+    explicit DebugReader(std::function<void(ScreenReader::Channel, std::string)> record)
+        : record_(std::move(record))
+    {
+    }
+
+    void line(const std::string& line)
+    {
+        if (open_) {
+            pending_ += '\n' + line;
+            finish();
+            return;
+        }
+        static const std::string speech = "SPEECH OUTPUT: '";
+        static const std::string voice = "SPEECH DISPATCHER: Speaking '";
+        static const std::string braille = "BRAILLE LINE:  '";
+        if (const std::size_t at = line.find(speech); at != std::string::npos) {
+            open_ = ScreenReader::Channel::Speech;
+            pending_ = line.substr(at + speech.size());
+            finish();
+        } else if (const std::size_t spoken = line.find(voice); spoken != std::string::npos) {
+            open_ = ScreenReader::Channel::Voice;
+            pending_ = line.substr(spoken + voice.size());
+            finish();
+        } else if (const std::size_t shown = line.find(braille); shown != std::string::npos) {
+            std::string text = line.substr(shown + braille.size());
+            if (!text.empty() && text.back() == '\'')
+                text.pop_back();
+            record_(ScreenReader::Channel::Braille, text);
+        }
+    }
+
+private:
+    void finish()
+    {
+        if (*open_ == ScreenReader::Channel::Voice) {
+            const std::size_t end = pending_.find("</speak>");
+            if (end == std::string::npos)
+                return;
+            record_(*open_, withoutMarkup(pending_.substr(0, end)));
+        } else {
+            std::optional<std::string> text = utteranceText(pending_);
+            if (!text)
+                return;
+            record_(*open_, std::move(*text));
+        }
+        open_.reset();
+        pending_.clear();
+    }
+
+    std::function<void(ScreenReader::Channel, std::string)> record_;
+    std::optional<ScreenReader::Channel> open_;
+    std::string pending_;
+};
 
 } // namespace
 
@@ -63,6 +147,7 @@ ScreenReader::ScreenReader(const XServer& x, const AccessibilityBus& bus)
     if (std::string(LUMORA_ORCA).empty())
         throw std::runtime_error("orca is missing (tools/install-packages test)");
     writeSpeechSettings(folder_ / "config");
+    writeOrcaSettings(folder_ / "data");
 
     terminal_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal_ < 0 || grantpt(terminal_) != 0 || unlockpt(terminal_) != 0)
@@ -127,6 +212,15 @@ ScreenReader::~ScreenReader()
     orca_.reset();
     stopping_ = true;
     listener_.join();
+    // With LUMORA_ORCA_DEBUG naming a folder, Orca's debug output stays there, named after the
+    // test: the record of what it said and brailled.
+    if (const char* kept = std::getenv("LUMORA_ORCA_DEBUG")) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = test ? test->name() : "orca";
+        std::error_code ignored;
+        std::filesystem::copy_file(debugOutput(), std::filesystem::path(kept) / (name + ".txt"),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
     ::close(terminalSlave_);
     ::close(terminal_);
     std::error_code ignored;
@@ -136,7 +230,11 @@ ScreenReader::~ScreenReader()
 void ScreenReader::listen()
 {
     // Kept beside the test's other files while it runs, for a look when it fails.
-    std::ofstream copy(folder_ / "orca-debug.txt", std::ios::binary);
+    std::ofstream copy(debugOutput(), std::ios::binary);
+    DebugReader reader([this](Channel channel, std::string text) {
+        const std::lock_guard<std::mutex> lock(heardMutex_);
+        heard_[static_cast<std::size_t>(channel)].push_back(std::move(text));
+    });
     std::string line;
     while (!stopping_) {
         pollfd ready{terminal_, POLLIN, 0};
@@ -147,42 +245,43 @@ void ScreenReader::listen()
         if (got <= 0)
             continue;
         copy.write(chunk, got);
+        copy.flush();
         for (ssize_t i = 0; i < got; ++i) {
             if (chunk[i] != '\n') {
                 line += chunk[i];
                 continue;
             }
-            if (std::optional<std::string> text = utteranceIn(line)) {
-                const std::lock_guard<std::mutex> lock(heardMutex_);
-                heard_.push_back(*text);
-            }
+            reader.line(line);
             line.clear();
         }
     }
 }
 
-const std::vector<std::string>& ScreenReader::spoken()
+const std::vector<std::string>& ScreenReader::heard(Channel channel)
 {
     const std::lock_guard<std::mutex> lock(heardMutex_);
-    spoken_.insert(spoken_.end(), heard_.begin() + static_cast<std::ptrdiff_t>(spoken_.size()),
-                   heard_.end());
-    return spoken_;
+    const auto index = static_cast<std::size_t>(channel);
+    std::vector<std::string>& copy = copies_[index];
+    const std::vector<std::string>& all = heard_[index];
+    copy.insert(copy.end(), all.begin() + static_cast<std::ptrdiff_t>(copy.size()), all.end());
+    return copy;
 }
 
 std::optional<std::size_t> ScreenReader::waitToHear(const std::string& text, std::size_t from)
 {
-    return waitToHear([&](const std::string& line) { return line.find(text) != std::string::npos; },
-                      from);
+    return waitFor(Channel::Speech,
+                   [&](const std::string& line) { return line.find(text) != std::string::npos; }, from);
 }
 
 std::optional<std::size_t>
-ScreenReader::waitToHear(const std::function<bool(const std::string&)>& heard, std::size_t from)
+ScreenReader::waitFor(Channel channel, const std::function<bool(const std::string&)>& accepts,
+                      std::size_t from)
 {
     std::optional<std::size_t> found;
     waitUntil([&] {
-        const std::vector<std::string>& lines = spoken();
+        const std::vector<std::string>& lines = heard(channel);
         for (std::size_t index = from; index < lines.size(); ++index)
-            if (heard(lines[index])) {
+            if (accepts(lines[index])) {
                 found = index;
                 return true;
             }

@@ -5,12 +5,12 @@
 #include "ui/accessible/board_accessible_p.h"
 
 #include "game/board_words.h"
+#include "records/record_check.h"
 #include "ui/accessible/drawn_part_p.h"
 #include "ui/board/board_widget.h"
-#include "ui/board/status_lines.h"
+#include "ui/windows/main_form.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,76 +18,43 @@
 
 namespace lumora::ui::accessible {
 
-// A card or a status line of the board; it has no widget of its own.
+// A card of the board; it has no widget of its own.
 class BoardPart final : public DrawnPart {
 public:
-    enum class Kind { Card, StatusLine };
+    BoardPart(BoardAccessible& board, int card) : DrawnPart(board), board_(board), card_(card) {}
 
-    BoardPart(BoardAccessible& board, Kind kind, int number)
-        : DrawnPart(board), board_(board), kind_(kind), number_(number)
-    {
-    }
-
-    bool isShownIn(const MainWindow& model) const
-    {
-        if (kind_ == Kind::Card)
-            return model.seenLayer(number_).has_value();
-        // A line cleared to a blank shows nothing.
-        const Label& line = statusLine(model, number_);
-        return line.visible && !QString::fromStdString(line.text).trimmed().isEmpty();
-    }
+    bool isShownIn(const MainWindow& model) const { return model.seenLayer(card_).has_value(); }
 
     QRect onBoard(const MainWindow& model) const
     {
-        if (kind_ == Kind::Card) {
-            const Image& image = model.image({model.seenLayer(number_).value_or(Layer::Back), number_});
-            return {image.left, image.top, image.width, image.height};
-        }
-        const Label& line = statusLine(model, number_);
-        const QFontMetrics metrics(statusLineStyle(number_).font);
-        return {line.left, line.top, metrics.horizontalAdvance(QString::fromStdString(line.text)),
-                metrics.height()};
+        const Image& image = model.image({model.seenLayer(card_).value_or(Layer::Back), card_});
+        return {image.left, image.top, image.width, image.height};
     }
 
     QString text(QAccessible::Text which) const override
     {
-        const MainWindow& model = board_.model();
         switch (which) {
-        case QAccessible::Name:
-            if (kind_ == Kind::Card)
-                return QString::fromStdString(cardName(model, number_));
-            return QString::fromStdString(statusLine(model, number_).text).trimmed();
-        case QAccessible::Description:
-            return QString::fromStdString(kind_ == Kind::Card ? cardPlace(model, number_)
-                                                              : statusLineRole(number_));
-        default:
-            return {};
+        case QAccessible::Name: return QString::fromStdString(cardName(board_.model(), card_));
+        case QAccessible::Description: return QString::fromStdString(cardPlace(board_.model(), card_));
+        default: return {};
         }
     }
 
     QRect rect() const override { return board_.onScreen(onBoard(board_.model())); }
-
-    // The lines are read where they stand; what they say as they change, the board's speech
-    // says at once.
-    QAccessible::Role role() const override
-    {
-        return kind_ == Kind::Card ? QAccessible::Graphic : QAccessible::StaticText;
-    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.invisible = !isShownIn(board_.model());
-        state.readOnly = kind_ == Kind::StatusLine;
-        state.focusable = kind_ == Kind::Card;
+        state.focusable = true;
         state.focused = board_.hasFocusOn(this);
         return state;
     }
 
 private:
     BoardAccessible& board_;
-    Kind kind_;
-    int number_;
+    int card_;
 };
 
 namespace {
@@ -118,15 +85,11 @@ BoardAccessible::BoardAccessible(BoardWidget* board)
     : DrawnPartsWidget(board, QAccessible::Pane), board_(board)
 {
     // Registered now, so that the cache never adopts a part behind this interface's back.
-    const auto adopt = [this](BoardPart::Kind kind, int number) {
-        auto* part = new BoardPart(*this, kind, number);
+    for (int card = 1; card <= CardCount; ++card) {
+        auto* part = new BoardPart(*this, card);
         partIds_.push_back(QAccessible::registerAccessibleInterface(part));
-        return part;
-    };
-    for (int card = 1; card <= CardCount; ++card)
-        cards_[static_cast<std::size_t>(card - 1)] = adopt(BoardPart::Kind::Card, card);
-    for (int number = 1; number <= StatusLineCount; ++number)
-        statusLines_[static_cast<std::size_t>(number - 1)] = adopt(BoardPart::Kind::StatusLine, number);
+        cards_[static_cast<std::size_t>(card - 1)] = part;
+    }
     focus_ = std::make_unique<DrawnPartFocus>(*board, [this] { return focusChild(); });
     QObject::connect(board, &BoardWidget::cursorMoved, focus_.get(),
                      [this] { focus_->tellIfChanged(); });
@@ -150,15 +113,7 @@ const MainWindow& BoardAccessible::model() const { return board_->model(); }
 
 std::vector<QAccessibleInterface*> BoardAccessible::shownParts() const
 {
-    std::vector<QAccessibleInterface*> shown;
     const MainWindow& model = this->model();
-    const auto addLine = [&](int number) {
-        BoardPart* line = statusLines_[static_cast<std::size_t>(number - 1)];
-        if (line->isShownIn(model))
-            shown.push_back(line);
-    };
-    addLine(4);
-    addLine(5);
     std::vector<BoardPart*> cards;
     for (BoardPart* card : cards_)
         if (card->isShownIn(model))
@@ -168,16 +123,16 @@ std::vector<QAccessibleInterface*> BoardAccessible::shownParts() const
         const QRect second = b->onBoard(model);
         return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
     });
-    shown.insert(shown.end(), cards.begin(), cards.end());
-    for (int number : {1, 2, 6, 3})
-        addLine(number);
-    return shown;
+    return {cards.begin(), cards.end()};
 }
 
 QString BoardAccessible::text(QAccessible::Text which) const
 {
-    if (which == QAccessible::Description)
-        return QString::fromStdString(boardDescription(model()));
+    if (which == QAccessible::Description) {
+        const auto* main = qobject_cast<const MainForm*>(widget()->window());
+        const bool recordAwaits = main && rankAwaitingLostGame(main->app()).has_value();
+        return QString::fromStdString(boardDescription(model(), recordAwaits));
+    }
     // From a menu opened over the board until the next key on it, the board is not named: back
     // from the menu, the card in the frame is heard alone, not the board around it again.
     if (which == QAccessible::Name && menuOpened_)

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Private to the screen-reader layer. The board for screen readers: one accessible child per card
-// a player sees and per status line that shows text, named in Russian from the model the board
-// draws. The card under the keyboard cursor has the focus.
+// a player sees, named in Russian from the model the board draws. The card under the keyboard
+// cursor has the focus; the side panel's facts are the main window's status bar.
 #pragma once
 
 #include "board/main_window.h"
@@ -28,7 +28,8 @@ public:
     explicit BoardAccessible(BoardWidget* board);
     ~BoardAccessible() override;
 
-    // The description follows the board: how to play it, or how to deal when it has no cards.
+    // The description follows the board: how to play it, or what the next key does when it has
+    // no cards.
     QString text(QAccessible::Text which) const override;
     // The card under the keyboard cursor while the board has the focus.
     QAccessibleInterface* focusChild() const override;
@@ -43,15 +44,13 @@ public:
     void tellChanges();
 
 protected:
-    // The parts a player sees now, in reading order: the outcome banner, the cards row by row,
-    // then the side panel's lines from top to bottom. The banner lies over the cards.
+    // The cards a player sees now, row by row.
     std::vector<QAccessibleInterface*> shownParts() const override;
 
 private:
     BoardWidget* board_;
-    std::array<BoardPart*, CardCount> cards_{};  // card set 1..16
-    std::array<BoardPart*, 6> statusLines_{};    // Label1..Label6
-    std::vector<QAccessible::Id> partIds_;       // the parts belong to Qt's accessibility cache
+    std::array<BoardPart*, CardCount> cards_{}; // card set 1..16
+    std::vector<QAccessible::Id> partIds_;      // the parts belong to Qt's accessibility cache
     std::vector<std::pair<QAccessibleInterface*, QString>> told_;
     std::unique_ptr<DrawnPartFocus> focus_;
     std::unique_ptr<QObject> menuWatch_;

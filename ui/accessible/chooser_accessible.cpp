@@ -32,7 +32,7 @@ public:
     {
         switch (which) {
         case QAccessible::Name:
-            return QString::fromStdString(backPreviewName(backNumber_));
+            return QString::fromStdString(backPreviewName(chooser_.chooser().model(), backNumber_));
         case QAccessible::Description:
             return QString::fromStdString(backPreviewPlace(backNumber_));
         default:

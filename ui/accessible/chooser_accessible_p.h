@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Private to the screen-reader layer. The Card-back chooser for screen readers: the window with one child per card back it shows,
-// named by its pattern ("Рубашка 1: решётка"); the back under the keyboard cursor has the focus.
+// Private to the screen-reader layer. The Card-back chooser for screen readers: the window with
+// one child per card back it shows, named by its pattern ("Рубашка 1, решётка"), the back in use
+// marked; the back under the keyboard cursor has the focus.
 #pragma once
 
 #include "dialogs/chooser.h"

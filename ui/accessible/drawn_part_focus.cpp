@@ -36,11 +36,16 @@ void DrawnPartFocus::tellIfChanged()
     QAccessibleInterface* part = focusedPart_();
     if (part == told_)
         return;
-    // A part that goes (the cards at the end of a deal) leaves the screen reader where it was:
-    // what the end brought has been said, and the widget said again would only repeat it.
     told_ = part;
-    if (part)
+    if (part) {
         tell(part);
+        return;
+    }
+    // The part went (the cards at the end of a deal): the widget itself has the focus again, so
+    // that the screen reader never describes a part that is gone. It says the widget after what
+    // the end brought.
+    QAccessibleEvent focus(&widget_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void DrawnPartFocus::tell(QAccessibleInterface* part)

@@ -4,7 +4,7 @@
 // Private to the screen-reader layer. Tells screen readers which drawn part of a widget has the
 // focus (a card under the keyboard cursor, a card back in the chooser): the platform names the
 // widget when it takes the focus, so the part's focus event follows that; and again whenever the
-// part changes.
+// part changes, the widget itself when the part goes.
 #pragma once
 
 #include <QObject>

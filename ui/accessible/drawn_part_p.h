@@ -17,6 +17,9 @@ namespace lumora::ui::accessible {
 class DrawnPart : public QAccessibleInterface {
 public:
     explicit DrawnPart(QAccessibleInterface& owner) : owner_(owner) {}
+    // A part is never copied: a part of another part names that one as its owner.
+    DrawnPart(const DrawnPart&) = delete;
+    DrawnPart& operator=(const DrawnPart&) = delete;
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Private to the screen-reader layer. The Records window's table for screen readers: ten rows, each read as one line ("1 место:
-// Алексей, 5400") from the two labels that show it, in place of twenty words read apart.
+// Private to the screen-reader layer. The Records window's table for screen readers: ten rows,
+// each read as one line ("1 место, Алексей, 5400") from the two labels that show it, in place of
+// twenty words read apart.
 #pragma once
 
 #include "records/records_window.h"

@@ -17,8 +17,13 @@ namespace lumora::ui::accessible {
 // Qt keeps the first presentation it makes of a widget.
 void install();
 
-// Says `line` (UTF-8) through the screen reader at once, as a notification of `speaker` (the
-// board, a window). Nothing while no screen reader listens.
+// Lets Qt present the widgets inside `window` anew, once the window is made: Qt presents a widget
+// at its first event, which may come while the widget is still being made, before its name or
+// its window says what it is.
+void presentAnew(QWidget& window);
+
+// Says `line` (UTF-8) through the screen reader at once, for `speaker` (the board, a window),
+// as a notification of the main window's status bar. Nothing while no screen reader listens.
 void announce(QWidget& speaker, const std::string& line);
 
 // Tells the screen reader which drawn parts of `widget` came, went or changed their names since

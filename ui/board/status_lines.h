@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Lumora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board's status lines, Label1..Label6, and the one table of the styles they are drawn in:
-// the board draws them so, and screen readers are told where their text stands.
+// The board's status lines, Label1..Label6, and the one table of the styles they are drawn in.
 #pragma once
 
 #include "board/main_window.h"

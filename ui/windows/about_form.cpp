@@ -6,6 +6,7 @@
 
 #include "board/colours.h"
 #include "dialogs/about.h"
+#include "game/board_words.h"
 #include "ui/board/drawing.h"
 #include "ui/keys/keyboard_use.h"
 
@@ -22,7 +23,7 @@ namespace lumora::ui {
 namespace {
 
 const FormFrame frame{FormId::Form2, "О программе", 305, 132, 296, 122, colours::skyBlue,
-                      FormFrame::Dialog, nullptr, "Сведения о программе и адрес автора"};
+                      FormFrame::Dialog, nullptr, ""};
 
 // A label that runs a handler when it is clicked: pressed and released over it. It takes the
 // focus by Tab, and Enter then does what a click does.
@@ -80,11 +81,13 @@ private:
     bool pressed_ = false;
 };
 
-// Places an auto-sized label with the window's colour as its own background.
+// Places an auto-sized label with the window's colour as its own background; a screen reader
+// reads its text without the symbols a voice would read out.
 void place(QLabel* label, const Label& model, const char* name, const QFont& font,
            Colour textColour)
 {
     label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(QString::fromStdString(spokenText(model.text)));
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, toQColor(colours::skyBlue));
@@ -109,8 +112,6 @@ public:
         });
         place(contact, model_.Label3, "Label3", pixelFont(16, QFont::Bold), colours::windowText);
         contact->setCursor(Qt::PointingHandCursor);
-        // Read as the line it shows, the address included; what Enter does is its description.
-        describe(*contact, "", "Enter открывает почтовую программу");
         contact->setToolTip(QString::fromUtf8(ContactHint));
         place(new QLabel(text(model_.Label2), this), model_.Label2, "Label2",
               pixelFont(16, QFont::Bold), colours::windowText);

@@ -21,7 +21,7 @@ namespace {
 
 const FormFrame frame{FormId::Form6, "Выбор рубашки", 247, 181, 314, 172, colours::skyBlue,
                       FormFrame::Dialog, nullptr,
-                      "Шесть рубашек в два ряда по три; двойной щелчок или Enter выбирает рубашку"};
+                      "Шесть рубашек в два ряда по три. Enter или двойной щелчок выбирает рубашку"};
 
 // Label2, the hint under the previews; it never changes, so the model does not hold it.
 const Label hint{16, 160, true, "Выбор рубашки - двойным кликом!"};

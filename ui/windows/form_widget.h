@@ -31,7 +31,8 @@ struct FormFrame {
     Colour colour;
     enum Kind { Main, Dialog, DialogWithoutCloseBox } kind;
     // What a screen reader says of the window (UTF-8): its name when the caption does not say it,
-    // and what it is for.
+    // and what it is for, which stays empty where the window's lines or controls say it: a screen
+    // reader says a window's description after them, every time the window comes.
     const char* accessibleName;
     const char* accessibleDescription;
 };

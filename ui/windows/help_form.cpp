@@ -15,7 +15,7 @@ namespace lumora::ui {
 namespace {
 
 const FormFrame frame{FormId::Form4, "Справка ", 383, 300, 279, 119, colours::skyBlue,
-                      FormFrame::Dialog, "Справка", "Правила игры"};
+                      FormFrame::Dialog, "Справка", ""};
 
 class HelpForm final : public FormWidget {
 public:

@@ -23,7 +23,7 @@ namespace {
 
 const FormFrame mainFrame{FormId::Form1, "Найди две одинаковые картинки!", ClientWidth,
                           ClientHeight, 191, 114, colours::inactiveCaption, FormFrame::Main,
-                          nullptr, "Lumora: найдите пары одинаковых картинок"};
+                          nullptr, ""};
 
 // Mouse movement over the buttons does not reach the window's own mouse-move event.
 class SwallowMouseMoves final : public QObject {

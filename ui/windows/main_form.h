@@ -22,6 +22,8 @@ public:
     void syncFromModel() override;
     void preparePictures(std::vector<std::string>& failures) override;
 
+    // The program the window shows.
+    const Lumora& app() const { return runner_.app(); }
     QMenuBar* menu() const { return menu_; }
     BoardWidget* board() const { return board_; }
     QPushButton* button1() const { return button1_; }

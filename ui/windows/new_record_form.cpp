@@ -6,6 +6,7 @@
 
 #include "app/lumora.h"
 #include "board/colours.h"
+#include "game/board_words.h"
 #include "records/new_record.h"
 #include "ui/board/drawing.h"
 
@@ -66,8 +67,11 @@ class NewRecordForm final : public FormWidget {
 public:
     NewRecordForm(EventRunner& runner, QWidget* owner) : FormWidget(runner, owner, frame)
     {
-        auto* prompt = new QLabel(QString::fromUtf8("Новый рекорд! Введите Ваше имя:"), this);
+        const std::string promptText = "Новый рекорд! Введите Ваше имя:";
+        auto* prompt = new QLabel(QString::fromStdString(promptText), this);
         prompt->setObjectName(QStringLiteral("Label1"));
+        // A screen reader names the name box by it, without the colon.
+        prompt->setAccessibleName(QString::fromStdString(spokenText(promptText)));
         prompt->setFont(pixelFont(13, QFont::Bold));
         prompt->move(24, 16);
         prompt->adjustSize();

@@ -19,7 +19,7 @@ namespace lumora::ui {
 namespace {
 
 const FormFrame frame{FormId::Form3, "Рекорды", 313, 290, 295, 145, colours::skyBlue,
-                      FormFrame::Dialog, nullptr, "Десять лучших результатов"};
+                      FormFrame::Dialog, nullptr, ""};
 
 void paintSkyBlue(QWidget* widget)
 {

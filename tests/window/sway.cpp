@@ -110,6 +110,8 @@ Sway::Sway() : folder_(makeTemporaryFolder())
     ChildProcess::Options options;
     options.asPlayer = true;
     options.keepOpen = {pipe[1]};
+    // Sway starts in its own folder: the test's, in the build, may be out of the player's reach.
+    options.folder = folder_.string();
     options.output = (folder_ / "sway.log").string();
     options.env = {{"HOME", folder_.string()}, {"XDG_RUNTIME_DIR", (folder_ / "runtime").string()},
                    {"XDG_CONFIG_HOME", (folder_ / "config-home").string()},

@@ -22,15 +22,20 @@ constexpr int ClientHeight = 321;
 } // namespace
 
 SwayGame::SwayGame(Sway& desktop, const std::function<void(const std::filesystem::path&)>& prepare)
-    : sway(desktop), base_(makeTemporaryFolder()), play_(base_ / "play")
+    : sway(desktop), base_(makeTemporaryFolder()), play_(base_ / "play"),
+      programCopy_(base_ / "lumora")
 {
     std::filesystem::copy(LUMORA_DATA_DIR, play_, std::filesystem::copy_options::recursive);
     if (prepare)
         prepare(play_);
+    // The player runs a copy of the program in the test's own folder: the build may lie in a
+    // folder that only the developer can enter (a home folder of mode 0700), out of the player's
+    // reach when the player is another user.
+    std::filesystem::copy_file(LUMORA_PROGRAM, programCopy_);
     if (::geteuid() == 0)
         testing::handOver(base_, testing::nobody());
 
-    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM},
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{programCopy_.string()},
                                               programOptions());
     if (!waitUntil([&] {
             for (const SwayWindow& window : windows())
@@ -123,7 +128,8 @@ std::unique_ptr<ChildProcess> SwayGame::startAnotherCopy(
     ChildProcess::Options options = programOptions();
     for (const auto& [name, value] : environment)
         options.env[name] = value;
-    return std::make_unique<ChildProcess>(std::vector<std::string>{LUMORA_PROGRAM}, options);
+    return std::make_unique<ChildProcess>(std::vector<std::string>{programCopy_.string()},
+                                          options);
 }
 
 } // namespace lumora::window

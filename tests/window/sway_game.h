@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The released program as a player starts it on a Wayland desktop: a fresh play folder of the
-// player's holding a copy of the shipped pictures\ and source\, the program started there as
-// that player in sway's session, on the platform Qt picks for itself, and its windows as sway
-// holds them.
+// player's holding a copy of the shipped pictures\ and source\, a copy of the program (which
+// the player reaches wherever the build lies) started there as that player in sway's session,
+// on the platform Qt picks for itself, and its windows as sway holds them.
 #pragma once
 
 #include "child_process.h"
@@ -55,8 +55,9 @@ public:
 private:
     ChildProcess::Options programOptions() const;
 
-    std::filesystem::path base_; // holds the play folder and the program's output
+    std::filesystem::path base_; // holds the play folder, the program and its output
     std::filesystem::path play_;
+    std::filesystem::path programCopy_; // the program the player runs
     std::unique_ptr<ChildProcess> program_;
 };
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <tuple>
 #include <vector>
@@ -387,14 +389,160 @@ TEST_F(KeyboardPlay, f10AndAltOpenTheMenusWithTheirFirstItemSelected)
     EXPECT_EQ(model.game.MovesAllowed, 7);
     EXPECT_TRUE(model.back(1).visible);
 
-    // The items look as they did: no letters marked for Alt, no shortcuts.
+    // No letter of an item or a title is marked for Alt.
     for (QMenu* menu : {gameMenu, helpMenu, levels})
-        for (QAction* action : menu->actions()) {
+        for (QAction* action : menu->actions())
             EXPECT_FALSE(action->text().contains(QLatin1Char('&'))) << action->text().toStdString();
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
-        }
     for (QAction* title : bar.actions())
         EXPECT_FALSE(title->text().contains(QLatin1Char('&')));
+}
+
+// The keys that desktop programs answer: each item shows the first of its keys, as Qt menus show
+// shortcuts, and no other item has one.
+TEST_F(KeyboardPlay, theMenusShowTheKeysPlayersKnow)
+{
+    const std::map<QString, QList<QKeySequence>> expected{
+        {QString::fromUtf8("Новая"), {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)}},
+        {QString::fromUtf8("Выход"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {QString::fromUtf8("Справка"), {QKeySequence(Qt::Key_F1)}},
+    };
+    int withKeys = 0;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->menu()) {
+                EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();
+                walk(action->menu()->actions());
+                continue;
+            }
+            const auto keys = expected.find(action->text());
+            EXPECT_EQ(action->shortcuts(), keys == expected.end() ? QList<QKeySequence>{} : keys->second)
+                << action->text().toStdString();
+            withKeys += keys != expected.end() ? 1 : 0;
+        }
+    };
+    walk(main.menu()->actions());
+    EXPECT_EQ(withKeys, 3);
+}
+
+// F2 and Ctrl+N deal as "Новая" does, F1 opens Help, Ctrl+Q ends the game as "Выход" does,
+// wherever the window's keys are: on a button or on the board.
+TEST_F(KeyboardPlay, theKeysPlayersKnowRunTheirMenuCommands)
+{
+    for (const bool onTheBoard : {false, true}) {
+        SCOPED_TRACE(onTheBoard ? "on the board" : "on a button");
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_F2, Qt::KeyboardModifiers{}},
+              std::pair{Qt::Key_N, Qt::KeyboardModifiers{Qt::ControlModifier}}}) {
+            SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
+            if (onTheBoard)
+                tabToBoard();
+            press(key, modifiers);
+            ASSERT_TRUE(model.back(1).visible) << "no deal";
+            // A card turned, then a new deal: every card face down again.
+            game.platform->run([this] { model.face(model.cardAt(0)).visible = true; });
+            press(key, modifiers);
+            EXPECT_FALSE(model.face(model.cardAt(0)).visible);
+            EXPECT_TRUE(model.back(model.cardAt(0)).visible);
+        }
+        QWidget* help = nullptr;
+        whenModalAppears([&](QWidget* modal) {
+            help = modal;
+            modal->close();
+        });
+        press(Qt::Key_F1); // returns once the window is closed
+        EXPECT_EQ(help, &game.platform->form(FormId::Form4));
+        backToMainWindow();
+    }
+    bool ended = false;
+    QObject::connect(&main, &ui::FormWidget::hidden, [&] { ended = true; });
+    press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(main.isVisible());
+}
+
+// After a lost game the first key offers the record, a shortcut as any other key, and then its
+// command runs. (With Ctrl+N and Ctrl+Q, Ctrl's own press is that first key.)
+TEST_F(KeyboardPlay, aShortcutAfterALostGameOffersTheRecordBeforeItsCommand)
+{
+    // The same score twice: rank 1, then rank 2 below it.
+    const struct {
+        Qt::Key key;
+        const char* command;
+        const char* scoreFile;
+    } shortcuts[] = {{Qt::Key_F2, "dealt", "source\\11.txt"}, {Qt::Key_F1, "Help", "source\\22.txt"}};
+    for (const auto& shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.command);
+        loseWithRecordScore();
+        game.platform->run([this] { model.game.gameOffered = false; });
+        QStringList steps;
+        const auto named = [this](QWidget* window) {
+            return window == &game.platform->form(FormId::Form5)   ? "offer"
+                   : window == &game.platform->form(FormId::Form4) ? "Help"
+                                                                   : "another window";
+        };
+        whenModalAppears([&](QWidget* entry) {
+            steps << named(entry);
+            ASSERT_TRUE(waitUntilActive(*entry));
+            whenModalAppears([&](QWidget* records) {
+                records->close();
+                if (shortcut.key == Qt::Key_F1)
+                    whenModalAppears([&](QWidget* help) {
+                        steps << named(help);
+                        help->close();
+                    });
+            });
+            press(Qt::Key_Return);
+        });
+        press(shortcut.key);
+        if (model.back(1).visible && !model.Label4.visible)
+            steps << "dealt";
+        EXPECT_EQ(steps, (QStringList{"offer", shortcut.command}));
+        EXPECT_EQ(game.folder.read(shortcut.scoreFile), "6000");
+        backToMainWindow();
+    }
+}
+
+// While a modal window stands open the main window takes no command, a shortcut's neither: not
+// from a key sent to the main window, nor from one that Qt matched before the window opened and
+// that reaches the command only now.
+TEST_F(KeyboardPlay, noShortcutActsWhileAModalWindowStandsOpen)
+{
+    game.platform->run([this] { form1::Button1Click(game.app()); });
+    const int card = model.cardAt(0);
+    game.platform->run([&] { model.face(card).visible = true; });
+    QList<QAction*> commands;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (!action->shortcuts().isEmpty())
+                commands << action;
+            if (action->menu())
+                walk(action->menu()->actions());
+        }
+    };
+    walk(main.menu()->actions());
+    ASSERT_EQ(commands.size(), 3);
+
+    bool untouched = false;
+    whenModalAppears([&](QWidget* help) {
+        ASSERT_TRUE(waitUntilActive(*help));
+        for (QAction* command : commands) {
+            for (const QKeySequence& keys : command->shortcuts()) {
+                SCOPED_TRACE(keys.toString().toStdString());
+                const QKeyCombination combination = keys[0];
+                QTest::keyClick(main.button1(), combination.key(), combination.keyboardModifiers());
+                QShortcutEvent matchedBefore(keys, 0);
+                QCoreApplication::sendEvent(command, &matchedBefore);
+            }
+        }
+        untouched = help->isVisible() && help == QApplication::activeModalWidget() &&
+                    main.isVisible() && model.face(card).visible;
+        help->close();
+    });
+    press(Qt::Key_F1); // returns once Help is closed
+    EXPECT_TRUE(untouched) << "a command ran while Help stood open";
+    EXPECT_TRUE(model.face(card).visible);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // F10 opens "Игра" with its first item selected wherever the keys are: on the bar after Alt

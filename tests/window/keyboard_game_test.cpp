@@ -5,7 +5,7 @@
 // by the board's cursor and Space, Continue, a menu closed with Escape, the hard level chosen in
 // the menu, a lost game's record offered at an arrow key, Russian names typed and confirmed with
 // Enter, the Records window closed with Escape, and the files holding both new rows in
-// Windows-1251.
+// Windows-1251. And the keys that desktop programs answer, on a Russian keyboard layout.
 #include "board_cursor.h"
 #include "memory_player.h"
 #include "record_entry.h"
@@ -13,6 +13,8 @@
 #include "running_game.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <thread>
 
@@ -146,6 +148,48 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
     EXPECT_EQ(onDisk, expected) << "expected:\n" << describe(expected) << "on disk:\n"
                                 << describe(onDisk);
     EXPECT_TRUE(game.running());
+}
+
+// F2 and Ctrl+N deal as "Новая" does, F1 opens Help, Ctrl+Q ends the game as "Выход" does; in
+// Help they do nothing. The Russian layout is the first, as a Russian player has it: Ctrl+N is
+// the key that types "т" there.
+TEST(KeyboardGame, TheKeysPlayersKnowWorkInTheMainWindowOnARussianLayout)
+{
+    XServer x;
+    x.useKeyboardLayouts("ru,us");
+    x.moveTo(1023, 767);
+    RunningGame game(x);
+    x.focus(*x.window(mainWindowTitle));
+    MemoryPlayer player(game, EasyMoves);
+
+    x.key("F2");
+    player.expectNewGame();
+    const ScreenArea back = game.slot(0);
+    game.clickSlot(0);
+    ASSERT_TRUE(waitUntil([&] { return game.slot(0) != back; })) << "the card did not turn";
+    x.key("n", "Control_L");
+    player.expectNewGame();
+
+    x.key("F1");
+    std::optional<TopWindow> help;
+    ASSERT_TRUE(waitUntil([&] { return (help = x.window("Справка ")).has_value(); }))
+        << "F1 did not open Help";
+    x.focus(*help);
+    game.clickSlot(0); // blocked: nothing turns
+    for (const auto& [key, modifier] : {std::pair{"F2", ""}, std::pair{"n", "Control_L"},
+                                        std::pair{"q", "Control_L"}, std::pair{"F1", ""}})
+        x.key(key, modifier);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(x.window("Справка ").has_value()) << "a key of the main window closed Help";
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(game.slot(0), back);
+    x.key("Escape");
+    ASSERT_TRUE(waitUntil([&] { return !x.window("Справка ").has_value(); }));
+
+    x.focus(*x.window(mainWindowTitle));
+    x.key("q", "Control_L");
+    ASSERT_TRUE(waitUntil([&] { return !game.running(); })) << "Ctrl+Q did not end the game";
+    EXPECT_TRUE(WIFEXITED(game.exitStatus()) && WEXITSTATUS(game.exitStatus()) == 0);
 }
 
 } // namespace

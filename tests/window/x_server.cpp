@@ -9,8 +9,11 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <map>
@@ -393,6 +396,27 @@ void XServer::key(const std::string& keysymName, const std::string& modifierName
     }
     if (modifier)
         XTestFakeKeyEvent(display_, modifier, False, CurrentTime);
+    sync();
+}
+
+void XServer::useKeyboardLayouts(const std::string& layouts)
+{
+    // The server gives the core keyboard the map of the device that sent the last key, so the
+    // layouts go on each keyboard device, not on the core keyboard alone.
+    std::vector<std::string> keyboards;
+    int count = 0;
+    XDeviceInfo* devices = XListInputDevices(display_, &count);
+    for (int i = 0; i < count; ++i)
+        if (devices[i].use == IsXKeyboard || devices[i].use == IsXExtensionKeyboard)
+            keyboards.push_back(std::to_string(devices[i].id));
+    XFreeDeviceList(devices);
+    for (const std::string& device : keyboards) {
+        ChildProcess setxkbmap({"setxkbmap", "-display", name_, "-device", device, "-layout", layouts},
+                               {});
+        if (!waitUntil([&] { return !setxkbmap.running(); }) || !WIFEXITED(setxkbmap.status()) ||
+            WEXITSTATUS(setxkbmap.status()) != 0)
+            throw std::runtime_error("setxkbmap did not set the layouts " + layouts);
+    }
     sync();
 }
 

@@ -117,6 +117,9 @@ public:
     // moves the keyboard on at a press (a menu closing) delivers the release elsewhere.
     void key(const std::string& keysymName, std::chrono::milliseconds hold);
     void type(const std::string& utf8);
+    // Gives every keyboard of the display these layouts ("ru,us": Russian first, as a Russian
+    // player has it), the keyboard that XTest types on included. Throws when setxkbmap fails.
+    void useKeyboardLayouts(const std::string& layouts);
     // Asks a window to close, as its close box would under a window manager.
     void closeWindow(const TopWindow& window);
     // Gives a window the keyboard, as a window manager would when it is raised, and returns once

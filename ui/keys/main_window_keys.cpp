@@ -38,10 +38,29 @@ MainWindowKeys::MainWindowKeys(QWidget& window, QMenuBar& bar,
     for (QAction* title : bar.actions())
         if (QMenu* menu = title->menu())
             menu->installEventFilter(this);
+    watchShortcuts(bar.actions());
+}
+
+void MainWindowKeys::watchShortcuts(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        if (!action->shortcuts().isEmpty())
+            action->installEventFilter(this);
+        if (QMenu* menu = action->menu())
+            watchShortcuts(menu->actions());
+    }
 }
 
 bool MainWindowKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt matches a shortcut before the key reaches any widget (in every keyboard layout, a
+    // Russian one included): the window's own step comes before the command, as for any other
+    // key of the window, but not for a key given to the bar or an open menu.
+    if (event->type() == QEvent::Shortcut) {
+        if (window_.isActiveWindow() && !QApplication::activePopupWidget() && !bar_.hasFocus())
+            beforeEachKey_();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = *static_cast<QKeyEvent*>(event);

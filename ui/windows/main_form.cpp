@@ -15,6 +15,7 @@
 #include "ui/windows/menu_bar.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QVBoxLayout>
 
 namespace lumora::ui {
@@ -106,14 +107,21 @@ MainForm::MainForm(EventRunner& runner) : FormWidget(runner, nullptr, mainFrame)
 void MainForm::buildMenu()
 {
     using Handler = void (*)(Lumora&);
-    const auto addItem = [this](QMenu* menu, const char* caption, Handler handler) {
+    using Keys = QList<QKeySequence>;
+    // The keys players know from other desktop programs run the same command as the item, which
+    // shows the first of them, as desktop menus do.
+    const auto addItem = [this](QMenu* menu, const char* caption, Handler handler,
+                                const Keys& keys = {}) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, [this, handler] {
             runner_.runMainWindowInput([this, handler] { handler(runner_.app()); });
         });
     };
-    const auto addBoardCommand = [this](QMenu* menu, const char* caption, BoardCommand::Kind kind) {
+    const auto addBoardCommand = [this](QMenu* menu, const char* caption, BoardCommand::Kind kind,
+                                        const Keys& keys = {}) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, [this, kind] { runner_.play({kind}); });
     };
     // Each menu is named after its title, so that a screen reader says which menu an item is in.
@@ -123,7 +131,8 @@ void MainForm::buildMenu()
         return menu;
     };
     QMenu* game = addMenu(menu_, "Игра");                               // N1
-    addBoardCommand(game, "Новая", BoardCommand::Kind::NewGame);        // N3
+    addBoardCommand(game, "Новая", BoardCommand::Kind::NewGame,         // N3
+                    {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
     QMenu* level = addMenu(game, "Тип игры");                           // N4
     addBoardCommand(level, "Легкая", BoardCommand::Kind::EasyLevel);
     addBoardCommand(level, "Средняя", BoardCommand::Kind::MediumLevel);
@@ -133,9 +142,9 @@ void MainForm::buildMenu()
     addItem(game, "Выбор рубашки", form1::N14Click);
     addItem(game, "Рекорды", form1::BitBtn4Click);                      // N9
     game->addSeparator();                                               // N10
-    addItem(game, "Выход", form1::N11Click);
+    addItem(game, "Выход", form1::N11Click, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     QMenu* help = addMenu(menu_, "Справка");                            // N2
-    addItem(help, "Справка", form1::N12Click);
+    addItem(help, "Справка", form1::N12Click, {QKeySequence(Qt::Key_F1)});
     addItem(help, "О программе", form1::BitBtn1Click);
 }
 

@@ -44,7 +44,11 @@ for size in 16 32 48 64 128 256; do
 done
 
 if [[ -f $prefix/$desktop ]]; then
-  report=$(desktop-file-validate "$prefix/$desktop" 2>&1) || fail "desktop-file-validate: $report"
+  # desktop-file-validate 0.26 (Debian 12) predates the format's version 1.5 and takes its
+  # SingleMainWindow for an unknown key: that one complaint is left out, every other fails.
+  report=$(desktop-file-validate "$prefix/$desktop" 2>&1 |
+    grep -v 'contains key "SingleMainWindow" in group "Desktop Entry", but keys extending' || true)
+  [[ -z $report ]] || fail "desktop-file-validate: $report"
   # The menu finds the icon by name and starts the launcher by name from the games folder.
   grep -qx "Icon=$id" "$prefix/$desktop" || fail "$desktop names another icon"
   grep -qx "Exec=lumora" "$prefix/$desktop" || fail "$desktop does not start the launcher"

@@ -5,7 +5,8 @@
 // by the board's cursor and Space, Continue, a menu closed with Escape, the hard level chosen in
 // the menu, a lost game's record offered at an arrow key, Russian names typed and confirmed with
 // Enter, the Records window closed with Escape, and the files holding both new rows in
-// Windows-1251. And the keys that desktop programs answer, on a Russian keyboard layout.
+// Windows-1251. And the keys that desktop programs answer, on a Russian keyboard layout, a lost
+// game's record offered at F2 before it deals.
 #include "board_cursor.h"
 #include "memory_player.h"
 #include "record_entry.h"
@@ -16,6 +17,7 @@
 
 #include <sys/wait.h>
 
+#include <fstream>
 #include <thread>
 
 namespace lumora::window {
@@ -151,21 +153,28 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
 }
 
 // F2 and Ctrl+N deal as "Новая" does, F1 opens Help, Ctrl+Q ends the game as "Выход" does; in
-// Help they do nothing. The Russian layout is the first, as a Russian player has it: Ctrl+N is
-// the key that types "т" there.
+// Help they do nothing; after a lost game F2 offers the record first, then deals. The Russian
+// layout is the first, as a Russian player has it: Ctrl+N is the key that types "т" there.
 TEST(KeyboardGame, TheKeysPlayersKnowWorkInTheMainWindowOnARussianLayout)
 {
     XServer x;
     x.useKeyboardLayouts("ru,us");
-    x.moveTo(1023, 767);
-    RunningGame game(x);
-    x.focus(*x.window(mainWindowTitle));
-    MemoryPlayer player(game, EasyMoves);
+    x.moveTo(1023, 767); // away from every window: only keys reach the game
+    // The table's last place holds 0: a lost game with a pair found earns it.
+    RunningGame game(x, {}, [](const std::filesystem::path& play) {
+        std::ofstream(play / "source" / "1010.txt", std::ios::binary) << "0";
+    });
+    const auto keysToMainWindow = [&] { x.focus(*x.window(mainWindowTitle)); };
+    keysToMainWindow();
+    BoardCursor cursor(x);
+    const auto turn = [&cursor](int slot) { cursor.turn(slot); };
+    MemoryPlayer player(game, EasyMoves, turn);
 
     x.key("F2");
     player.expectNewGame();
+    x.key("Tab");
     const ScreenArea back = game.slot(0);
-    game.clickSlot(0);
+    cursor.turn(0);
     ASSERT_TRUE(waitUntil([&] { return game.slot(0) != back; })) << "the card did not turn";
     x.key("n", "Control_L");
     player.expectNewGame();
@@ -175,18 +184,47 @@ TEST(KeyboardGame, TheKeysPlayersKnowWorkInTheMainWindowOnARussianLayout)
     ASSERT_TRUE(waitUntil([&] { return (help = x.window("Справка ")).has_value(); }))
         << "F1 did not open Help";
     x.focus(*help);
-    game.clickSlot(0); // blocked: nothing turns
     for (const auto& [key, modifier] : {std::pair{"F2", ""}, std::pair{"n", "Control_L"},
                                         std::pair{"q", "Control_L"}, std::pair{"F1", ""}})
         x.key(key, modifier);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(x.window("Справка ").has_value()) << "a key of the main window closed Help";
     EXPECT_TRUE(game.running());
-    EXPECT_EQ(game.slot(0), back);
+    EXPECT_EQ(game.slot(0), back) << "a key of the main window dealt while Help stood open";
     x.key("Escape");
     ASSERT_TRUE(waitUntil([&] { return !x.window("Справка ").has_value(); }));
 
-    x.focus(*x.window(mainWindowTitle));
+    // A lost game with a pair found, on the hard level; its record waits for the first key.
+    keysToMainWindow();
+    const RecordFiles before = readRecordFiles(game.playFolder());
+    openMenuBy(x, "F10");
+    x.key("Down");
+    openMenuBy(x, "Right");
+    x.key("Down");
+    x.key("Down");
+    x.key("Return");
+    MemoryPlayer hard(game, HardMoves, turn);
+    hard.expectNewGame();
+    bool lostWithRecord = hard.loseWithScoreAbove(0);
+    for (int attempt = 1; attempt < 8 && !lostWithRecord; ++attempt) {
+        ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); }));
+        x.key("F2"); // a loss without a pair earns nothing: F2 deals again at once
+        hard.expectNewGame();
+        lostWithRecord = hard.loseWithScoreAbove(0);
+    }
+    ASSERT_TRUE(lostWithRecord) << "eight hard games without a pair found";
+    ASSERT_TRUE(waitUntil([&] { return game.bannerShown(); }));
+    x.key("F2");
+    ASSERT_TRUE(waitUntil([&] { return newRecordWindow(x).has_value(); }))
+        << "F2 after a lost game did not offer the record";
+    const std::string name = "Функция";
+    enterRecordByKeys(game, name);
+    EXPECT_EQ(readRecordFiles(game.playFolder()),
+              withNewRecord(before, rankEarned(before, hard.score()), toWindows1251(name),
+                            hard.score()));
+    hard.expectNewGame(); // F2 deals once the offer is answered
+
+    keysToMainWindow();
     x.key("q", "Control_L");
     ASSERT_TRUE(waitUntil([&] { return !game.running(); })) << "Ctrl+Q did not end the game";
     EXPECT_TRUE(WIFEXITED(game.exitStatus()) && WEXITSTATUS(game.exitStatus()) == 0);

@@ -8,6 +8,7 @@
 #include "desktop/no_display.h"
 #include "desktop/single_copy.h"
 #include "ui/qt_platform.h"
+#include "ui/windows/plain_look.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -41,8 +42,11 @@ int main(int argc, char* argv[])
     }
 
     lumora::desktop::NoDisplayWatch display({commandLine.platform, commandLine.display});
+    // The game's colours are its own: a desktop's style changes nothing of what the player reads.
+    lumora::ui::keepDesktopStyleAway();
     QApplication application(argc, argv);
     display.started();
+    lumora::ui::usePlainLook();
     // Said once the game is sure to start: a start that cannot has that one thing to say.
     for (const std::string& warning : guard.warnings())
         std::fprintf(stderr, "lumora: %s\n", warning.c_str());

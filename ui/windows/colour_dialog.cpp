@@ -80,6 +80,9 @@ std::optional<Colour> runColourDialog(Colour preselected, std::array<Colour, 16>
     // Qt's own dialog on every desktop: a desktop's native dialog keeps its custom colours in
     // its own settings.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // Where the desktop offers a dialog of its own (GTK's platform theme), the colour given at
+    // construction went to that one alone: Qt's own dialog is given it again.
+    dialog.setCurrentColor(toQColor(preselected));
     TitleBar::giveOwnFrame(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

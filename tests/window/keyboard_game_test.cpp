@@ -34,6 +34,17 @@ void openMenuBy(XServer& x, const std::string& key)
     ASSERT_TRUE(waitUntil([&] { return menusOpen(x) > before; })) << key << " opened no menu";
 }
 
+// "Игра" → "Тип игры" → "Сложная", with the keys.
+void chooseHardLevelByKeys(XServer& x)
+{
+    openMenuBy(x, "F10");
+    x.key("Down");
+    openMenuBy(x, "Right");
+    x.key("Down");
+    x.key("Down");
+    x.key("Return");
+}
+
 // With the New-record window up: the name typed over the offered one, Enter, then the Records
 // window closed with Escape. The files change only then.
 void enterRecordByKeys(RunningGame& game, const std::string& name)
@@ -106,12 +117,7 @@ TEST(KeyboardGame, PlayedWithTheKeysAloneFromTheFirstDealToNamesInTheRecords)
         << "the arrow after Escape did not move the frame";
 
     // "Игра" → "Тип игры" → "Сложная": the level change first offers the series' record.
-    openMenuBy(x, "F10");
-    x.key("Down");
-    openMenuBy(x, "Right");
-    x.key("Down");
-    x.key("Down");
-    x.key("Return");
+    chooseHardLevelByKeys(x);
     ASSERT_TRUE(waitUntil([&] { return newRecordWindow(x).has_value(); }))
         << "no New-record window for a series of " << series;
     const std::string firstName = "Клавиатура";
@@ -197,12 +203,7 @@ TEST(KeyboardGame, TheKeysPlayersKnowWorkInTheMainWindowOnARussianLayout)
     // A lost game with a pair found, on the hard level; its record waits for the first key.
     keysToMainWindow();
     const RecordFiles before = readRecordFiles(game.playFolder());
-    openMenuBy(x, "F10");
-    x.key("Down");
-    openMenuBy(x, "Right");
-    x.key("Down");
-    x.key("Down");
-    x.key("Return");
+    chooseHardLevelByKeys(x);
     MemoryPlayer hard(game, HardMoves, turn);
     hard.expectNewGame();
     bool lostWithRecord = hard.loseWithScoreAbove(0);
